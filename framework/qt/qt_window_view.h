@@ -1,0 +1,37 @@
+#pragma once
+
+#include "framework/desktop/element.h"
+#include "framework/desktop/window.h"
+
+#include <QMainWindow>
+
+namespace framework::qt {
+
+class EditCommands;
+
+// A window's widget: a QMainWindow whose menu bar sits above a content area of exactly the
+// window's width and height, in which the controls stand at their own coordinates.
+class QtWindowView : public QMainWindow, public View {
+public:
+    explicit QtWindowView(Window& window);
+    ~QtWindowView() override;
+
+    static QtWindowView* Of(const Window& window);
+
+    // Places the window as DefaultLocation asks and shows it.
+    void ShowAsModelSays();
+    void Refresh() override;
+    QWidget* Content() const { return m_content; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void ApplyColours();
+    void ApplySize();
+
+    Ref<Window> m_window;
+    QWidget* m_content;
+};
+
+} // namespace framework::qt

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "framework/runtime/exceptions.h"
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <span>
+#include <string>
+
+namespace framework {
+class EventLoop;
+}
+
+// The process-wide services of the runtime: start-up, the initialiser list and finalisers, the
+// exit status, the main-thread rule, the event loop, and where unhandled exceptions end.
+namespace framework::runtime {
+
+// Keeps the process's argument count, arguments and environment exactly as the entry got them,
+// and makes the calling thread the main thread.
+void Initialise(int argumentCount, char** arguments, char** environment);
+int& ArgumentCount();
+char** Arguments();
+char** Environment();
+
+using Initialiser = void (*)();
+// The framework's own class initialisers first, then the program's, in the given order.
+void RunInitialisers(std::span<const Initialiser> programInitialisers);
+
+// Finalisers run last registered, first run; each runs once.
+void AtFinalisation(std::function<void()> finaliser);
+void RunFinalisers();
+
+// The status the entry point returns: the quit code, clamped to 32 bits, or 1 after an unhandled
+// exception.
+std::int32_t Exit();
+
+void InstallExceptionHelper(ExceptionHelperFunction helper);
+ExceptionHelperFunction InstalledExceptionHelper();
+
+// The runtime version the program was built for; this runtime is version kVersion.
+constexpr double kVersion = 2023.03;
+void SetRuntimeVersion(double version);
+double RuntimeVersion();
+
+bool IsMainThread();
+// Raises ThreadAccessException off the main thread; every user-interface operation starts here.
+void RequireMainThread();
+
+void SetEventLoop(EventLoop* loop);
+EventLoop* CurrentEventLoop();
+// Runs the loop until the application ends. An exception left pending by an event is raised
+// again once the loop has returned.
+void RunEventLoop();
+// Asks the running loop to end; the process then exits with code.
+void Quit(std::int64_t code);
+std::int64_t QuitCode();
+
+// The one place where a call from the event loop into the program ends: what escapes is kept as
+// the pending exception and the loop is asked to end.
+void Dispatch(const std::function<void()>& call);
+bool HasPendingException();
+// Keeps exception as the pending one, unless one is pending already.
+void KeepPendingException(std::exception_ptr exception);
+std::exception_ptr TakePendingException();
+
+// Reports the exception on standard error with its class and message and makes the exit status
+// a failure.
+void HandleUnhandledException(const std::exception_ptr& exception);
+
+// Whether the class of object known as className implements eventName. Only events the program's
+// own classes register count; the framework implements none of its own by default.
+bool IsUserEventImplemented(const Object& object, const std::string& className, const std::string& eventName,
+    bool userImplemented);
+// Calls the implementation of event that object's class registered; false when there is none.
+bool RaiseEvent(Object& object, const std::string& event);
+
+} // namespace framework::runtime
