@@ -13,12 +13,14 @@ public:
     virtual void Run() = 0;
     // Ends a running Run(); asked for before Run(), it makes Run() return at once.
     virtual void RequestExit() = 0;
+    // Runs task on the main thread once the loop runs, through runtime::Dispatch.
+    virtual void Post(std::function<void()> task) = 0;
 };
 
 // Runs posted tasks in order and returns once an exit was requested or nothing is left to do.
 class HeadlessEventLoop : public EventLoop {
 public:
-    void Post(std::function<void()> task) { m_tasks.push_back(std::move(task)); }
+    void Post(std::function<void()> task) override { m_tasks.push_back(std::move(task)); }
     void Run() override;
     void RequestExit() override { m_exitRequested = true; }
     bool IsRunning() const { return m_running; }
