@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/runtime/class.h"
 #include "framework/runtime/exceptions.h"
 
 namespace framework {
