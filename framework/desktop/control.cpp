@@ -2,6 +2,8 @@
 
 #include "framework/runtime/class_builder.h"
 
+#include <iterator>
+
 namespace framework {
 
 const Class& Control::StaticClass()
@@ -60,13 +62,15 @@ void Control::RaiseControlEvent(const std::string& event, std::vector<Value> ext
     if (HandlerCount(event) == 0)
         return;
     // The handler may outlive this call's caller's hold on the control.
-    Ref<Object> self(this);
-    extra.insert(extra.begin(), Value(self));
+    std::vector<Value> arguments;
+    arguments.reserve(1 + extra.size());
+    arguments.emplace_back(std::in_place_type<Ref<Object>>, this);
+    std::move(extra.begin(), extra.end(), std::back_inserter(arguments));
     // Copied, so that a handler that attaches another cannot invalidate the loop.
     auto handlers = m_handlers;
     for (const auto& [name, handler] : handlers) {
         if (name == event)
-            handler.Invoke(extra);
+            handler.Invoke(arguments);
     }
 }
 
