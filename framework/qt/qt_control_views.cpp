@@ -47,6 +47,7 @@ public:
 protected:
     void RefreshCommon()
     {
+        this->setObjectName(ToQString(m_model->Name()));
         this->setGeometry(Clamped(m_model->Left()), Clamped(m_model->Top()), Clamped(m_model->Width()),
             Clamped(m_model->Height()));
         this->setEnabled(m_model->Enabled());

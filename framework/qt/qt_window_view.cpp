@@ -24,6 +24,8 @@ QtWindowView::QtWindowView(Window& window)
     , m_content(new QWidget(this))
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
+    setObjectName(QString::fromStdString(window.GetClass().Name()));
+    m_content->setObjectName("content");
     setCentralWidget(m_content);
     if (Ref<MenuBar> bar = window.GetMenuBar())
         setMenuBar(BuildMenuBar(*bar, this));
