@@ -43,10 +43,15 @@ constexpr Color kWhite = Color::FromRGBA(255, 255, 255, 0);
 constexpr std::uint64_t kWhiteValue = 0xFFFFFF;
 constexpr std::uint64_t kBlackValue = 0;
 
+// The control just registered under name. A lookup that finds nothing raises rather than
+// handing on a null control.
 template <typename Kind>
 Ref<Kind> Registered(const Window& window, const char* name)
 {
-    return KindCast<Kind>(window.FindControl(name));
+    Ref<Kind> control = KindCast<Kind>(window.FindControl(name));
+    if (!control)
+        Raise<NilObjectException>(std::string("no control registered as ") + name);
+    return control;
 }
 
 } // namespace
