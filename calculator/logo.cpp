@@ -8,8 +8,7 @@ bool initialised = false;
 framework::Ref<framework::Picture> pic;
 } // namespace
 
-framework::Ref<framework::Picture> logo_ovrik200()
-{
+framework::Ref<framework::Picture> logo_ovrik200() {
     if (!initialised) {
         initialised = true;
         pic.reset();

@@ -1,13 +1,11 @@
 #include "calculator/window1.h"
-
 #include "framework/runtime/cast.h"
 #include "framework/runtime/class_builder.h"
 #include "framework/runtime/runtime.h"
 
 namespace lomvera {
 
-const framework::Class& Window1::StaticClass()
-{
+const framework::Class& Window1::StaticClass() {
     using Builder = framework::ClassBuilder<Window1>;
     return Builder::Obtain(framework::Window::StaticClass(), [](Builder& builder) {
         builder.Method("Layout", &Window1::Layout)
@@ -56,19 +54,18 @@ const framework::Class& Window1::StaticClass()
     });
 }
 
-bool Window1::IsEventImplemented(const std::string& event)
-{
+bool Window1::IsEventImplemented(const std::string& event) {
     return framework::runtime::IsUserEventImplemented(*this, "Window1", event, true);
 }
 
 } // namespace lomvera
 
-framework::Ref<lomvera::Window1> Window1()
-{
+framework::Ref<lomvera::Window1> Window1() {
     framework::Ref<framework::Window> window = framework::ImplicitInstance("Window1.Window1");
     if (!window) {
         // A window whose construction raises is released here and never kept.
-        auto created = framework::KindCast<framework::Window>(lomvera::Window1::StaticClass().CreateObject());
+        auto created = framework::KindCast<framework::Window>(
+            lomvera::Window1::StaticClass().CreateObject());
         created->Constructor();
         window = created;
     }

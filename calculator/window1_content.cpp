@@ -45,9 +45,7 @@ constexpr std::uint64_t kBlackValue = 0;
 
 // The control just registered under name. A lookup that finds nothing raises rather than
 // handing on a null control.
-template <typename Kind>
-Ref<Kind> Registered(const Window& window, const char* name)
-{
+template <typename Kind> Ref<Kind> Registered(const Window& window, const char* name) {
     Ref<Kind> control = KindCast<Kind>(window.FindControl(name));
     if (!control)
         Raise<NilObjectException>(std::string("no control registered as ") + name);
@@ -56,19 +54,19 @@ Ref<Kind> Registered(const Window& window, const char* name)
 
 } // namespace
 
-void Window1::Layout()
-{
+void Window1::Layout() {
     SetBackgroundColor(ColorGroup::FromColor(kWhite));
     SetMenuBar(::MainMenuBar());
     ApplyPropertyList(*this, resources::Window1Properties());
 }
 
-void Window1::CreateControls() { _CreateControls0(); }
+void Window1::CreateControls() {
+    _CreateControls0();
+}
 
 // Each control is finished, up to its handler, before the next is created. After registration
 // the window holds the control, and every step looks it up again by name.
-void Window1::_CreateControls0()
-{
+void Window1::_CreateControls0() {
     for (const ControlRow& row : kControls) {
         {
             Ref<Control> control = KindCast<Control>(row.kind().CreateObject());
@@ -77,8 +75,10 @@ void Window1::_CreateControls0()
         }
 
         if (row.colours == Colours::Field) {
-            Registered<TextField>(*this, row.name)->SetBackgroundColor(ColorGroup::FromInteger(kWhiteValue));
-            Registered<TextField>(*this, row.name)->SetTextColor(ColorGroup::FromInteger(kBlackValue));
+            Registered<TextField>(*this, row.name)
+                ->SetBackgroundColor(ColorGroup::FromInteger(kWhiteValue));
+            Registered<TextField>(*this, row.name)
+                ->SetTextColor(ColorGroup::FromInteger(kBlackValue));
         } else if (row.colours == Colours::Label) {
             Registered<Label>(*this, row.name)->SetTextColor(ColorGroup::FromInteger(kBlackValue));
         }
@@ -86,11 +86,13 @@ void Window1::_CreateControls0()
         if (&row.kind() == &Canvas::StaticClass())
             Registered<Canvas>(*this, row.name)->SetBackdrop(logo_ovrik200());
 
-        ApplyPropertyList(*Registered<Control>(*this, row.name), resources::Window1ControlProperties(row.name));
+        ApplyPropertyList(
+            *Registered<Control>(*this, row.name), resources::Window1ControlProperties(row.name));
 
         // Last: connected after the stored texts and selection are set, so those reach no handler.
         if (row.handler)
-            Registered<Control>(*this, row.name)->AddHandler(row.event, Delegate::ToMethod(*this, row.handler));
+            Registered<Control>(*this, row.name)
+                ->AddHandler(row.event, Delegate::ToMethod(*this, row.handler));
     }
 }
 

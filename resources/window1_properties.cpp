@@ -16,13 +16,16 @@ namespace {
 
 using Entries = std::vector<std::pair<std::string, PropertyValue>>;
 
-std::int64_t Integer(std::int64_t value) { return value; }
-std::string Text(const char* value) { return value; }
+std::int64_t Integer(std::int64_t value) {
+    return value;
+}
+std::string Text(const char* value) {
+    return value;
+}
 
 // Every control's list opens with the same fourteen keys.
-Entries Common(const char* name, std::int64_t left, std::int64_t top, std::int64_t width, std::int64_t height,
-    std::int64_t tabIndex)
-{
+Entries Common(const char* name, std::int64_t left, std::int64_t top, std::int64_t width,
+    std::int64_t height, std::int64_t tabIndex) {
     return {
         { "Name", Text(name) },
         { "Index", Integer(std::numeric_limits<std::int32_t>::min()) },
@@ -41,14 +44,13 @@ Entries Common(const char* name, std::int64_t left, std::int64_t top, std::int64
     };
 }
 
-PropertyList Join(Entries common, const Entries& rest)
-{
+PropertyList Join(Entries common, const Entries& rest) {
     common.insert(common.end(), rest.begin(), rest.end());
     return { std::move(common) };
 }
 
-PropertyList TextFieldList(const char* name, std::int64_t top, std::int64_t tabIndex, const char* text)
-{
+PropertyList TextFieldList(
+    const char* name, std::int64_t top, std::int64_t tabIndex, const char* text) {
     return Join(Common(name, 67, top, 80, 22, tabIndex),
         {
             { "HasBorder", true },
@@ -76,9 +78,8 @@ PropertyList TextFieldList(const char* name, std::int64_t top, std::int64_t tabI
         });
 }
 
-PropertyList LabelList(const char* name, std::int64_t left, std::int64_t top, std::int64_t width, std::int64_t height,
-    std::int64_t tabIndex, const char* text, bool multiline = false)
-{
+PropertyList LabelList(const char* name, std::int64_t left, std::int64_t top, std::int64_t width,
+    std::int64_t height, std::int64_t tabIndex, const char* text, bool multiline = false) {
     return Join(Common(name, left, top, width, height, tabIndex),
         {
             { "Enabled", true },
@@ -98,8 +99,7 @@ PropertyList LabelList(const char* name, std::int64_t left, std::int64_t top, st
         });
 }
 
-PropertyList ComboBoxList()
-{
+PropertyList ComboBoxList() {
     return Join(Common("ComboBox1", 67, 128, 99, 20, 6),
         {
             { "Enabled", true },
@@ -120,8 +120,7 @@ PropertyList ComboBoxList()
         });
 }
 
-PropertyList CanvasList()
-{
+PropertyList CanvasList() {
     return Join(Common("Canvas1", 277, 40, 200, 67, 12),
         {
             { "Enabled", true },
@@ -135,8 +134,7 @@ PropertyList CanvasList()
         });
 }
 
-PropertyList PushButtonList()
-{
+PropertyList PushButtonList() {
     return Join(Common("Button1", 277, 119, 80, 20, 13),
         {
             { "MacButtonStyle", Integer(0) },
@@ -156,8 +154,7 @@ PropertyList PushButtonList()
         });
 }
 
-const std::map<std::string, PropertyList, std::less<>>& ControlLists()
-{
+const std::map<std::string, PropertyList, std::less<>>& ControlLists() {
     static const auto* lists = new std::map<std::string, PropertyList, std::less<>> {
         { "altura", TextFieldList("altura", 43, 0, "180") },
         { "peso", TextFieldList("peso", 85, 1, "80") },
@@ -179,8 +176,7 @@ const std::map<std::string, PropertyList, std::less<>>& ControlLists()
 
 } // namespace
 
-const PropertyList& Window1Properties()
-{
+const PropertyList& Window1Properties() {
     static const auto* list = new PropertyList { {
         { "Width", Integer(506) },
         { "Height", Integer(276) },
@@ -203,12 +199,12 @@ const PropertyList& Window1Properties()
     return *list;
 }
 
-const PropertyList& Window1ControlProperties(std::string_view name)
-{
+const PropertyList& Window1ControlProperties(std::string_view name) {
     const auto& lists = ControlLists();
     auto found = lists.find(name);
     if (found == lists.end())
-        framework::Raise<framework::RuntimeException>("no stored properties for " + std::string(name));
+        framework::Raise<framework::RuntimeException>(
+            "no stored properties for " + std::string(name));
     return found->second;
 }
 

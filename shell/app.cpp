@@ -5,8 +5,7 @@
 
 namespace lomvera {
 
-const framework::Class& App::StaticClass()
-{
+const framework::Class& App::StaticClass() {
     using Builder = framework::ClassBuilder<App>;
     return Builder::Obtain(framework::Application::StaticClass(), [](Builder& builder) {
         builder.Method("Constructor", &App::Constructor)
@@ -17,8 +16,7 @@ const framework::Class& App::StaticClass()
 
 void App::Constructor() { }
 
-bool App::IsEventImplemented(const std::string& event)
-{
+bool App::IsEventImplemented(const std::string& event) {
     return framework::runtime::IsUserEventImplemented(*this, "App", event, true);
 }
 

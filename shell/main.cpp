@@ -1,8 +1,7 @@
 #include "framework/runtime/runtime.h"
 #include "shell/startup.h"
 
-int main(int argc, char* argv[], char* envp[])
-{
+int main(int argc, char* argv[], char* envp[]) {
     namespace runtime = framework::runtime;
     runtime::Initialise(argc, argv, envp);
     runtime::RunInitialisers(lomvera::kClassInitialisers);

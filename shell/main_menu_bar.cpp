@@ -48,11 +48,11 @@ constexpr MenuItemRow kHelpMenu[] = {
 
 // Each item is complete before it is attached, and a top menu is attached before its first item
 // is built. The parent is looked up afresh for every item.
-void BuildItems(MainMenuBar& bar, std::span<const MenuItemRow> rows)
-{
+void BuildItems(MainMenuBar& bar, std::span<const MenuItemRow> rows) {
     for (const MenuItemRow& row : rows) {
-        Ref<MenuItem> item = row.kind == Kind::Quit ? Ref<MenuItem>(framework::CreateObject<framework::QuitMenuItem>())
-                                                    : framework::CreateObject<MenuItem>();
+        Ref<MenuItem> item = row.kind == Kind::Quit
+            ? Ref<MenuItem>(framework::CreateObject<framework::QuitMenuItem>())
+            : framework::CreateObject<MenuItem>();
         item->Constructor();
         item->SetName(row.name);
         item->SetAutoEnabled(true);
@@ -67,15 +67,15 @@ void BuildItems(MainMenuBar& bar, std::span<const MenuItemRow> rows)
         }
         Ref<MenuItem> menu = bar.Child(row.parent);
         if (!menu)
-            framework::Raise<framework::NilObjectException>(std::string("no menu named ") + row.parent);
+            framework::Raise<framework::NilObjectException>(
+                std::string("no menu named ") + row.parent);
         menu->Append(item);
     }
 }
 
 } // namespace
 
-const framework::Class& MainMenuBar::StaticClass()
-{
+const framework::Class& MainMenuBar::StaticClass() {
     using Builder = framework::ClassBuilder<MainMenuBar>;
     return Builder::Obtain(framework::MenuBar::StaticClass(), [](Builder& builder) {
         builder.ReplaceMethod("Constructor", &MainMenuBar::Constructor)
@@ -85,27 +85,30 @@ const framework::Class& MainMenuBar::StaticClass()
     });
 }
 
-void MainMenuBar::Constructor()
-{
+void MainMenuBar::Constructor() {
     Untitled0();
     Untitled1();
     Untitled2();
 }
 
-void MainMenuBar::Untitled0() { BuildItems(*this, kFileMenu); }
-void MainMenuBar::Untitled1() { BuildItems(*this, kEditMenu); }
-void MainMenuBar::Untitled2() { BuildItems(*this, kHelpMenu); }
+void MainMenuBar::Untitled0() {
+    BuildItems(*this, kFileMenu);
+}
+void MainMenuBar::Untitled1() {
+    BuildItems(*this, kEditMenu);
+}
+void MainMenuBar::Untitled2() {
+    BuildItems(*this, kHelpMenu);
+}
 
-void InitialiseMainMenuBarSlot()
-{
+void InitialiseMainMenuBarSlot() {
     // The slot holds the bar until the program ends, which for the framework is its finalisers.
     framework::runtime::AtFinalisation([] { _implicitInstance.reset(); });
 }
 
 } // namespace lomvera
 
-framework::Ref<lomvera::MainMenuBar> MainMenuBar()
-{
+framework::Ref<lomvera::MainMenuBar> MainMenuBar() {
     using lomvera::_implicitInstance;
     if (_implicitInstance)
         return _implicitInstance;

@@ -19,8 +19,7 @@ const std::array<runtime::Initialiser, 4> kClassInitialisers = {
     [] { MainMenuBar::StaticClass(); },
 };
 
-void _Main()
-{
+void _Main() {
     try {
         if (auto pending = runtime::TakePendingException())
             std::rethrow_exception(pending);
@@ -39,8 +38,7 @@ void _Main()
     }
 }
 
-void _EarlyStartup()
-{
+void _EarlyStartup() {
     framework::SetHiDPISupport(true);
     framework::EnableDarkModeSupport();
     framework::RegisterBuiltInClasses();
@@ -53,12 +51,11 @@ void _EarlyStartup()
 // The program opens no documents, so it has no file types to register.
 void _InitFileTypes() { }
 
-void _NewAppInstance()
-{
+void _NewAppInstance() {
     auto app = framework::CreateObject<App>();
     app->Constructor();
-    app->SetVersionData(kVersion.major, kVersion.minor, kVersion.bug, kVersion.nonRelease, kVersion.stage,
-        kVersion.longVersion, kVersion.shortVersion, kVersion.packageInfo);
+    app->SetVersionData(kVersion.major, kVersion.minor, kVersion.bug, kVersion.nonRelease,
+        kVersion.stage, kVersion.longVersion, kVersion.shortVersion, kVersion.packageInfo);
     // The first request in the process: this builds the bar and its menus.
     app->SetMenuBar(::MainMenuBar());
     framework::RegisterApplication(app);
@@ -67,10 +64,11 @@ void _NewAppInstance()
 // No menu item has a handler of the program's own.
 void _ApplicationAddMenuHandlers() { }
 
-void _LateStartup() { _MakeDefaultView(); }
+void _LateStartup() {
+    _MakeDefaultView();
+}
 
-void _MakeDefaultView()
-{
+void _MakeDefaultView() {
     // The framework keeps the window; the program holds no reference to it.
     (void)::Window1();
 }

@@ -22,34 +22,32 @@ struct DesktopState {
     Ref<Application> application;
 };
 
-DesktopState& State()
-{
+DesktopState& State() {
     static DesktopState state;
     return state;
 }
 
 } // namespace
 
-const Class& Application::StaticClass()
-{
-    return ClassBuilder<Application>::Obtain(Object::StaticClass(), [](ClassBuilder<Application>& builder) {
-        builder.Method("SetVersionData", &Application::SetVersionData)
-            .Method("SetMenuBar", &Application::SetMenuBar)
-            .Method("ReceiveSystemNotification", &Application::ReceiveSystemNotification)
-            .Interface("SystemNotifications");
-    });
+const Class& Application::StaticClass() {
+    return ClassBuilder<Application>::Obtain(
+        Object::StaticClass(), [](ClassBuilder<Application>& builder) {
+            builder.Method("SetVersionData", &Application::SetVersionData)
+                .Method("SetMenuBar", &Application::SetMenuBar)
+                .Method("ReceiveSystemNotification", &Application::ReceiveSystemNotification)
+                .Interface("SystemNotifications");
+        });
 }
 
-void Application::SetVersionData(std::int64_t major, std::int64_t minor, std::int64_t bug, std::int64_t nonRelease,
-    std::int64_t stage, std::string longVersion, std::string shortVersion, std::string packageInfo)
-{
+void Application::SetVersionData(std::int64_t major, std::int64_t minor, std::int64_t bug,
+    std::int64_t nonRelease, std::int64_t stage, std::string longVersion, std::string shortVersion,
+    std::string packageInfo) {
     runtime::RequireMainThread();
-    m_version = { major, minor, bug, nonRelease, stage, std::move(longVersion), std::move(shortVersion),
-        std::move(packageInfo) };
+    m_version = { major, minor, bug, nonRelease, stage, std::move(longVersion),
+        std::move(shortVersion), std::move(packageInfo) };
 }
 
-void Application::SetMenuBar(Ref<MenuBar> menuBar)
-{
+void Application::SetMenuBar(Ref<MenuBar> menuBar) {
     runtime::RequireMainThread();
     m_menuBar = std::move(menuBar);
 }
@@ -57,11 +55,14 @@ void Application::SetMenuBar(Ref<MenuBar> menuBar)
 // The realisation follows the system's appearance by itself; nothing is cached here to update.
 void Application::ReceiveSystemNotification(std::string) { }
 
-void SetHiDPISupport(bool enabled) { State().settings.hiDpiSupport = enabled; }
-void EnableDarkModeSupport() { State().settings.darkModeSupport = true; }
+void SetHiDPISupport(bool enabled) {
+    State().settings.hiDpiSupport = enabled;
+}
+void EnableDarkModeSupport() {
+    State().settings.darkModeSupport = true;
+}
 
-void RegisterBuiltInClasses()
-{
+void RegisterBuiltInClasses() {
     UIElement::StaticClass();
     ColorGroup::StaticClass();
     Picture::StaticClass();
@@ -78,11 +79,14 @@ void RegisterBuiltInClasses()
     PushButton::StaticClass();
 }
 
-void SetUpPlugins() { State().pluginsSetUp = true; }
-bool PluginsSetUp() { return State().pluginsSetUp; }
+void SetUpPlugins() {
+    State().pluginsSetUp = true;
+}
+bool PluginsSetUp() {
+    return State().pluginsSetUp;
+}
 
-void RegisterApplication(Ref<Application> application)
-{
+void RegisterApplication(Ref<Application> application) {
     runtime::RequireMainThread();
     if (!application)
         Raise<NilObjectException>("registering nothing as the application");
@@ -91,10 +95,11 @@ void RegisterApplication(Ref<Application> application)
     State().application = std::move(application);
 }
 
-Ref<Application> CurrentApplication() { return State().application; }
+Ref<Application> CurrentApplication() {
+    return State().application;
+}
 
-void InitialiseFramework(void (*lateStartup)())
-{
+void InitialiseFramework(void (*lateStartup)()) {
     runtime::RequireMainThread();
     Platform& platform = CurrentPlatform();
     platform.Initialise(State().settings);
@@ -104,12 +109,20 @@ void InitialiseFramework(void (*lateStartup)())
         lateStartup();
 }
 
-bool IsFrameworkInitialised() { return State().initialised; }
+bool IsFrameworkInitialised() {
+    return State().initialised;
+}
 
-Platform& CurrentPlatform() { return DefaultPlatform(); }
+Platform& CurrentPlatform() {
+    return DefaultPlatform();
+}
 
-void OpenUrl(const std::string& url) { CurrentPlatform().OpenUrl(url); }
+void OpenUrl(const std::string& url) {
+    CurrentPlatform().OpenUrl(url);
+}
 
-Ref<Picture> LoadPictureResource(const std::string& name) { return CurrentPlatform().LoadPicture(name); }
+Ref<Picture> LoadPictureResource(const std::string& name) {
+    return CurrentPlatform().LoadPicture(name);
+}
 
 } // namespace framework

@@ -29,8 +29,9 @@ class Application : public Object {
 public:
     Application() = default;
 
-    void SetVersionData(std::int64_t major, std::int64_t minor, std::int64_t bug, std::int64_t nonRelease,
-        std::int64_t stage, std::string longVersion, std::string shortVersion, std::string packageInfo);
+    void SetVersionData(std::int64_t major, std::int64_t minor, std::int64_t bug,
+        std::int64_t nonRelease, std::int64_t stage, std::string longVersion,
+        std::string shortVersion, std::string packageInfo);
     const VersionData& Version() const { return m_version; }
 
     Ref<MenuBar> GetMenuBar() const { return m_menuBar; }

@@ -10,9 +10,10 @@ namespace framework {
 struct Color {
     std::uint32_t value = 0;
 
-    static constexpr Color FromRGBA(std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint8_t alpha)
-    {
-        return { std::uint32_t(alpha) << 24 | std::uint32_t(red) << 16 | std::uint32_t(green) << 8 | blue };
+    static constexpr Color FromRGBA(
+        std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint8_t alpha) {
+        return { std::uint32_t(alpha) << 24 | std::uint32_t(red) << 16 | std::uint32_t(green) << 8
+            | blue };
     }
     constexpr std::uint8_t Red() const { return (value >> 16) & 255; }
     constexpr std::uint8_t Green() const { return (value >> 8) & 255; }

@@ -4,16 +4,14 @@
 
 namespace framework {
 
-Delegate Delegate::ToMethod(Object& target, const std::string& methodName)
-{
+Delegate Delegate::ToMethod(Object& target, const std::string& methodName) {
     const MethodEntry* method = target.GetClass().FindMethod(methodName);
     if (!method || !method->place)
         Raise<RuntimeException>(target.GetClass().Name() + " has no method " + methodName);
     return Delegate(WeakRef<Object>(&target), method);
 }
 
-void Delegate::Invoke(std::span<const Value> arguments) const
-{
+void Delegate::Invoke(std::span<const Value> arguments) const {
     Ref<Object> target = m_target.Lock();
     if (!target)
         Raise<NilObjectException>("the handler's window is gone");

@@ -21,7 +21,9 @@ public:
     const std::string& MethodName() const { return m_method->name; }
 
 private:
-    Delegate(WeakRef<Object> target, const MethodEntry* method) : m_target(std::move(target)), m_method(method) { }
+    Delegate(WeakRef<Object> target, const MethodEntry* method)
+        : m_target(std::move(target))
+        , m_method(method) { }
     WeakRef<Object> m_target;
     const MethodEntry* m_method;
 };

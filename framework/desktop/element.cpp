@@ -5,19 +5,16 @@
 
 namespace framework {
 
-const Class& UIElement::StaticClass()
-{
-    return ClassBuilder<UIElement>::Obtain(Object::StaticClass(), [](ClassBuilder<UIElement>&) { });
+const Class& UIElement::StaticClass() {
+    return ClassBuilder<UIElement>::Obtain(Object::StaticClass(), [](ClassBuilder<UIElement>&) {});
 }
 
-void UIElement::Keep(const std::string& key, const PropertyValue& value)
-{
+void UIElement::Keep(const std::string& key, const PropertyValue& value) {
     RequireMainThread();
     m_kept[key] = value;
 }
 
-PropertyValue UIElement::Kept(const std::string& key) const
-{
+PropertyValue UIElement::Kept(const std::string& key) const {
     auto found = m_kept.find(key);
     if (found == m_kept.end()) {
         const PropertyEntry* entry = GetClass().FindProperty(key);
@@ -37,13 +34,14 @@ PropertyValue UIElement::Kept(const std::string& key) const
     return found->second;
 }
 
-void UIElement::Changed()
-{
+void UIElement::Changed() {
     RequireMainThread();
     if (m_view)
         m_view->Refresh();
 }
 
-void UIElement::RequireMainThread() { runtime::RequireMainThread(); }
+void UIElement::RequireMainThread() {
+    runtime::RequireMainThread();
+}
 
 } // namespace framework

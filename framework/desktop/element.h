@@ -23,8 +23,7 @@ class UIElement : public Object {
     FRAMEWORK_CLASS("UIElement")
 public:
     void AttachView(View* view) { m_view = view; }
-    void DetachView(View* view)
-    {
+    void DetachView(View* view) {
         if (m_view == view)
             m_view = nullptr;
     }
@@ -38,9 +37,7 @@ protected:
     // Every setter calls this: it enforces the main-thread rule and updates the view.
     void Changed();
     // Stores value and refreshes the view, unless nothing changes.
-    template <typename V>
-    bool SetAndRefresh(V& field, V value)
-    {
+    template <typename V> bool SetAndRefresh(V& field, V value) {
         RequireMainThread();
         if (field == value)
             return false;

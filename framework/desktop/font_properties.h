@@ -9,9 +9,7 @@ namespace framework {
 
 // The font keys that every text-showing control takes. "System" with size 0 is the platform's
 // default font, which is what the realisation shows.
-template <typename T>
-void DescribeFontProperties(ClassBuilder<T>& builder)
-{
+template <typename T> void DescribeFontProperties(ClassBuilder<T>& builder) {
     builder.template KeptProperty<std::string>("FontName")
         .template KeptProperty<float>("FontSize")
         .template KeptProperty<std::uint8_t>("FontUnit")

@@ -4,8 +4,7 @@
 
 namespace framework {
 
-const Class& Label::StaticClass()
-{
+const Class& Label::StaticClass() {
     return ClassBuilder<Label>::Obtain(Control::StaticClass(), [](ClassBuilder<Label>& builder) {
         builder.Property<bool>("Multiline", &Label::Multiline, &Label::SetMultiline)
             .Property<bool>("Selectable", &Label::Selectable, &Label::SetSelectable)
@@ -15,9 +14,17 @@ const Class& Label::StaticClass()
     });
 }
 
-void Label::SetText(std::string text) { SetAndRefresh(m_text, std::move(text)); }
-void Label::SetMultiline(bool multiline) { SetAndRefresh(m_multiline, multiline); }
-void Label::SetSelectable(bool selectable) { SetAndRefresh(m_selectable, selectable); }
-void Label::SetTextColor(Ref<ColorGroup> color) { SetAndRefresh(m_textColor, std::move(color)); }
+void Label::SetText(std::string text) {
+    SetAndRefresh(m_text, std::move(text));
+}
+void Label::SetMultiline(bool multiline) {
+    SetAndRefresh(m_multiline, multiline);
+}
+void Label::SetSelectable(bool selectable) {
+    SetAndRefresh(m_selectable, selectable);
+}
+void Label::SetTextColor(Ref<ColorGroup> color) {
+    SetAndRefresh(m_textColor, std::move(color));
+}
 
 } // namespace framework

@@ -4,9 +4,8 @@
 
 namespace framework {
 
-const Class& Picture::StaticClass()
-{
-    return ClassBuilder<Picture>::Obtain(Object::StaticClass(), [](ClassBuilder<Picture>&) { });
+const Class& Picture::StaticClass() {
+    return ClassBuilder<Picture>::Obtain(Object::StaticClass(), [](ClassBuilder<Picture>&) {});
 }
 
 } // namespace framework

@@ -20,9 +20,7 @@ public:
     Picture(std::int64_t width, std::int64_t height, std::shared_ptr<const PictureData> data)
         : m_width(width)
         , m_height(height)
-        , m_data(std::move(data))
-    {
-    }
+        , m_data(std::move(data)) { }
     std::int64_t Width() const { return m_width; }
     std::int64_t Height() const { return m_height; }
     const PictureData* Data() const { return m_data.get(); }

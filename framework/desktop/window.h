@@ -2,8 +2,8 @@
 
 #include "framework/desktop/color.h"
 #include "framework/desktop/control.h"
-#include "framework/desktop/menu_item.h"
 #include "framework/desktop/element.h"
+#include "framework/desktop/menu_item.h"
 
 #include <string>
 #include <vector>

@@ -7,9 +7,7 @@ namespace framework {
 
 // The kind-testing cast: nothing stays nothing, an object of the kind passes through, and an
 // object of another kind raises IllegalCastException.
-template <typename T>
-Ref<T> KindCast(const Ref<Object>& object)
-{
+template <typename T> Ref<T> KindCast(const Ref<Object>& object) {
     if (!object)
         return nullptr;
     if (auto* converted = dynamic_cast<T*>(object.get()))

@@ -7,13 +7,11 @@
 
 namespace framework {
 
-PropertyType TypeOf(const PropertyValue& value)
-{
+PropertyType TypeOf(const PropertyValue& value) {
     return static_cast<PropertyType>(value.index());
 }
 
-const char* NameOf(PropertyType type)
-{
+const char* NameOf(PropertyType type) {
     switch (type) {
     case PropertyType::Integer:
         return "Integer";
@@ -29,14 +27,12 @@ const char* NameOf(PropertyType type)
     return "?";
 }
 
-std::string Class::ShortName() const
-{
+std::string Class::ShortName() const {
     auto dot = m_name.rfind('.');
     return dot == std::string::npos ? m_name : m_name.substr(dot + 1);
 }
 
-bool Class::IsKindOf(const Class& other) const
-{
+bool Class::IsKindOf(const Class& other) const {
     for (const Class* c = this; c; c = c->m_base) {
         if (c == &other)
             return true;
@@ -44,8 +40,7 @@ bool Class::IsKindOf(const Class& other) const
     return false;
 }
 
-const MethodEntry* Class::FindMethod(const std::string& name) const
-{
+const MethodEntry* Class::FindMethod(const std::string& name) const {
     for (const auto& method : m_methods) {
         if (method.name == name)
             return &method;
@@ -53,8 +48,7 @@ const MethodEntry* Class::FindMethod(const std::string& name) const
     return nullptr;
 }
 
-std::size_t Class::MethodTableSize() const
-{
+std::size_t Class::MethodTableSize() const {
     std::size_t size = 0;
     for (const auto& method : m_methods) {
         if (method.place)
@@ -63,8 +57,7 @@ std::size_t Class::MethodTableSize() const
     return size;
 }
 
-const EventImplementation* Class::FindEvent(const std::string& event) const
-{
+const EventImplementation* Class::FindEvent(const std::string& event) const {
     for (const auto& entry : m_events) {
         if (entry.event == event)
             return &entry;
@@ -72,8 +65,7 @@ const EventImplementation* Class::FindEvent(const std::string& event) const
     return nullptr;
 }
 
-const PropertyEntry* Class::FindProperty(const std::string& name) const
-{
+const PropertyEntry* Class::FindProperty(const std::string& name) const {
     for (const Class* c = this; c; c = c->m_base) {
         for (const auto& property : c->m_properties) {
             if (property.name == name)
@@ -83,8 +75,7 @@ const PropertyEntry* Class::FindProperty(const std::string& name) const
     return nullptr;
 }
 
-Ref<Object> Class::CreateObject() const
-{
+Ref<Object> Class::CreateObject() const {
     if (!m_factory)
         Raise<RuntimeException>("class " + m_name + " cannot be instantiated");
     ClassRegistry::BeforeAllocation(*this);
@@ -99,16 +90,15 @@ struct Registry {
     std::function<void(const Class&)> allocationHook;
 };
 
-Registry& TheRegistry()
-{
-    static Registry* registry = new Registry; // lives to the end: class records are referenced everywhere
+Registry& TheRegistry() {
+    static Registry* registry
+        = new Registry; // lives to the end: class records are referenced everywhere
     return *registry;
 }
 
 } // namespace
 
-const Class& ClassRegistry::Obtain(const std::string& name, const std::function<Class()>& build)
-{
+const Class& ClassRegistry::Obtain(const std::string& name, const std::function<Class()>& build) {
     auto& registry = TheRegistry();
     std::lock_guard lock(registry.mutex);
     if (auto found = registry.classes.find(name); found != registry.classes.end())
@@ -119,23 +109,22 @@ const Class& ClassRegistry::Obtain(const std::string& name, const std::function<
     return result;
 }
 
-const Class* ClassRegistry::Find(const std::string& name)
-{
+const Class* ClassRegistry::Find(const std::string& name) {
     auto& registry = TheRegistry();
     std::lock_guard lock(registry.mutex);
     auto found = registry.classes.find(name);
     return found == registry.classes.end() ? nullptr : found->second.get();
 }
 
-bool ClassRegistry::IsRegistered(const std::string& name) { return Find(name) != nullptr; }
+bool ClassRegistry::IsRegistered(const std::string& name) {
+    return Find(name) != nullptr;
+}
 
-void ClassRegistry::SetAllocationHookForTesting(std::function<void(const Class&)> hook)
-{
+void ClassRegistry::SetAllocationHookForTesting(std::function<void(const Class&)> hook) {
     TheRegistry().allocationHook = std::move(hook);
 }
 
-void ClassRegistry::BeforeAllocation(const Class& cls)
-{
+void ClassRegistry::BeforeAllocation(const Class& cls) {
     if (auto& hook = TheRegistry().allocationHook)
         hook(cls);
 }

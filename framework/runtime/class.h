@@ -72,8 +72,7 @@ public:
     Ref<Object> CreateObject() const;
 
 private:
-    template <typename T>
-    friend class ClassBuilder;
+    template <typename T> friend class ClassBuilder;
 
     std::string m_name;
     const Class* m_base = nullptr;

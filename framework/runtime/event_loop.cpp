@@ -4,8 +4,7 @@
 
 namespace framework {
 
-void HeadlessEventLoop::Run()
-{
+void HeadlessEventLoop::Run() {
     m_running = true;
     while (!m_exitRequested && !m_tasks.empty()) {
         auto task = std::move(m_tasks.front());

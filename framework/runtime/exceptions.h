@@ -13,7 +13,8 @@ class RuntimeException : public Object {
     FRAMEWORK_CLASS("RuntimeException")
 public:
     RuntimeException() = default;
-    explicit RuntimeException(std::string message) : m_message(std::move(message)) { }
+    explicit RuntimeException(std::string message)
+        : m_message(std::move(message)) { }
     const std::string& Message() const { return m_message; }
     void SetMessage(std::string message) { m_message = std::move(message); }
 
@@ -53,9 +54,7 @@ private:
 
 [[noreturn]] void RaiseObject(Ref<Object> object);
 
-template <typename E>
-[[noreturn]] void Raise(std::string message)
-{
+template <typename E> [[noreturn]] void Raise(std::string message) {
     RaiseObject(New<E>(std::move(message)));
 }
 

@@ -43,7 +43,8 @@ private:
 // Shared by an Object and the WeakRefs to it; outlives the Object until the last WeakRef goes.
 class WeakAnchor {
 public:
-    explicit WeakAnchor(Object* target) : m_target(target) { }
+    explicit WeakAnchor(Object* target)
+        : m_target(target) { }
     Object* Target() const noexcept { return m_target; }
     void AddRef() noexcept { ++m_count; }
     void Release() noexcept;
@@ -60,8 +61,10 @@ private:
 // registration (see class_builder.h).
 #define FRAMEWORK_CLASS(registeredName)                                                            \
 public:                                                                                            \
-    static constexpr const char* kClassName = registeredName;                                     \
+    static constexpr const char* kClassName = registeredName;                                      \
     static const ::framework::Class& StaticClass();                                                \
-    const ::framework::Class& GetClass() const override { return StaticClass(); }                 \
+    const ::framework::Class& GetClass() const override {                                          \
+        return StaticClass();                                                                      \
+    }                                                                                              \
                                                                                                    \
 private:

@@ -27,14 +27,12 @@ struct State {
     std::exception_ptr pending;
 };
 
-State& TheState()
-{
+State& TheState() {
     static State state;
     return state;
 }
 
-void RegisterRuntimeClasses()
-{
+void RegisterRuntimeClasses() {
     Object::StaticClass();
     RuntimeException::StaticClass();
     NilObjectException::StaticClass();
@@ -44,8 +42,7 @@ void RegisterRuntimeClasses()
 
 } // namespace
 
-void Initialise(int argumentCount, char** arguments, char** environment)
-{
+void Initialise(int argumentCount, char** arguments, char** environment) {
     auto& state = TheState();
     state.argumentCount = argumentCount;
     state.arguments = arguments;
@@ -53,21 +50,27 @@ void Initialise(int argumentCount, char** arguments, char** environment)
     state.mainThread = std::this_thread::get_id();
 }
 
-int& ArgumentCount() { return TheState().argumentCount; }
-char** Arguments() { return TheState().arguments; }
-char** Environment() { return TheState().environment; }
+int& ArgumentCount() {
+    return TheState().argumentCount;
+}
+char** Arguments() {
+    return TheState().arguments;
+}
+char** Environment() {
+    return TheState().environment;
+}
 
-void RunInitialisers(std::span<const Initialiser> programInitialisers)
-{
+void RunInitialisers(std::span<const Initialiser> programInitialisers) {
     RegisterRuntimeClasses();
     for (Initialiser initialiser : programInitialisers)
         initialiser();
 }
 
-void AtFinalisation(std::function<void()> finaliser) { TheState().finalisers.push_back(std::move(finaliser)); }
+void AtFinalisation(std::function<void()> finaliser) {
+    TheState().finalisers.push_back(std::move(finaliser));
+}
 
-void RunFinalisers()
-{
+void RunFinalisers() {
     auto& finalisers = TheState().finalisers;
     while (!finalisers.empty()) {
         auto finaliser = std::move(finalisers.back());
@@ -80,8 +83,7 @@ void RunFinalisers()
     }
 }
 
-std::int32_t Exit()
-{
+std::int32_t Exit() {
     auto& state = TheState();
     if (state.pending)
         HandleUnhandledException(TakePendingException());
@@ -92,25 +94,37 @@ std::int32_t Exit()
     return static_cast<std::int32_t>(std::clamp(state.quitCode, kLow, kHigh));
 }
 
-void InstallExceptionHelper(ExceptionHelperFunction helper) { TheState().exceptionHelper = helper; }
-ExceptionHelperFunction InstalledExceptionHelper() { return TheState().exceptionHelper; }
+void InstallExceptionHelper(ExceptionHelperFunction helper) {
+    TheState().exceptionHelper = helper;
+}
+ExceptionHelperFunction InstalledExceptionHelper() {
+    return TheState().exceptionHelper;
+}
 
-void SetRuntimeVersion(double version) { TheState().runtimeVersion = version; }
-double RuntimeVersion() { return TheState().runtimeVersion; }
+void SetRuntimeVersion(double version) {
+    TheState().runtimeVersion = version;
+}
+double RuntimeVersion() {
+    return TheState().runtimeVersion;
+}
 
-bool IsMainThread() { return std::this_thread::get_id() == TheState().mainThread; }
+bool IsMainThread() {
+    return std::this_thread::get_id() == TheState().mainThread;
+}
 
-void RequireMainThread()
-{
+void RequireMainThread() {
     if (!IsMainThread())
         Raise<ThreadAccessException>("user-interface operation outside the main thread");
 }
 
-void SetEventLoop(EventLoop* loop) { TheState().loop = loop; }
-EventLoop* CurrentEventLoop() { return TheState().loop; }
+void SetEventLoop(EventLoop* loop) {
+    TheState().loop = loop;
+}
+EventLoop* CurrentEventLoop() {
+    return TheState().loop;
+}
 
-void RunEventLoop()
-{
+void RunEventLoop() {
     auto& state = TheState();
     if (!state.pending && state.loop)
         state.loop->Run();
@@ -118,27 +132,30 @@ void RunEventLoop()
         std::rethrow_exception(TakePendingException());
 }
 
-void Quit(std::int64_t code)
-{
+void Quit(std::int64_t code) {
     auto& state = TheState();
     state.quitCode = code;
     if (state.loop)
         state.loop->RequestExit();
 }
 
-std::int64_t QuitCode() { return TheState().quitCode; }
+std::int64_t QuitCode() {
+    return TheState().quitCode;
+}
 
 namespace {
-void CallStdFunction(void* call) { (*static_cast<const std::function<void()>*>(call))(); }
+void CallStdFunction(void* call) {
+    (*static_cast<const std::function<void()>*>(call))();
+}
 } // namespace
 
-void Dispatch(const std::function<void()>& call)
-{
+void Dispatch(const std::function<void()>& call) {
     auto& state = TheState();
     try {
         // The installed helper hands a runtime exception back; anything else it lets through.
         if (auto helper = state.exceptionHelper) {
-            if (Ref<Object> raised = helper(&CallStdFunction, const_cast<std::function<void()>*>(&call)))
+            if (Ref<Object> raised
+                = helper(&CallStdFunction, const_cast<std::function<void()>*>(&call)))
                 throw Raised(std::move(raised));
         } else {
             call();
@@ -150,19 +167,21 @@ void Dispatch(const std::function<void()>& call)
     }
 }
 
-void KeepPendingException(std::exception_ptr exception)
-{
+void KeepPendingException(std::exception_ptr exception) {
     auto& state = TheState();
     if (!state.pending)
         state.pending = std::move(exception);
 }
 
-bool HasPendingException() { return static_cast<bool>(TheState().pending); }
+bool HasPendingException() {
+    return static_cast<bool>(TheState().pending);
+}
 
-std::exception_ptr TakePendingException() { return std::exchange(TheState().pending, nullptr); }
+std::exception_ptr TakePendingException() {
+    return std::exchange(TheState().pending, nullptr);
+}
 
-void HandleUnhandledException(const std::exception_ptr& exception)
-{
+void HandleUnhandledException(const std::exception_ptr& exception) {
     auto& state = TheState();
     state.failed = true;
     if (!exception)
@@ -179,9 +198,8 @@ void HandleUnhandledException(const std::exception_ptr& exception)
         state.loop->RequestExit();
 }
 
-bool IsUserEventImplemented(const Object& object, const std::string& className, const std::string& eventName,
-    bool userImplemented)
-{
+bool IsUserEventImplemented(const Object& object, const std::string& className,
+    const std::string& eventName, bool userImplemented) {
     (void)userImplemented; // the framework has no implementations of its own to add
     for (const Class* cls = &object.GetClass(); cls; cls = cls->Base()) {
         if (cls->Name() == className || cls->ShortName() == className)
@@ -190,8 +208,7 @@ bool IsUserEventImplemented(const Object& object, const std::string& className, 
     return false;
 }
 
-bool RaiseEvent(Object& object, const std::string& event)
-{
+bool RaiseEvent(Object& object, const std::string& event) {
     for (const Class* cls = &object.GetClass(); cls; cls = cls->Base()) {
         if (auto* implementation = cls->FindEvent(event)) {
             implementation->implementation(object);

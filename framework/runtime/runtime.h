@@ -39,7 +39,7 @@ void InstallExceptionHelper(ExceptionHelperFunction helper);
 ExceptionHelperFunction InstalledExceptionHelper();
 
 // The runtime version the program was built for; this runtime is version kVersion.
-constexpr double kVersion = 2023.03;
+constexpr double kVersion = 1.0;
 void SetRuntimeVersion(double version);
 double RuntimeVersion();
 
@@ -70,8 +70,8 @@ void HandleUnhandledException(const std::exception_ptr& exception);
 
 // Whether the class of object known as className implements eventName. Only events the program's
 // own classes register count; the framework implements none of its own by default.
-bool IsUserEventImplemented(const Object& object, const std::string& className, const std::string& eventName,
-    bool userImplemented);
+bool IsUserEventImplemented(const Object& object, const std::string& className,
+    const std::string& eventName, bool userImplemented);
 // Calls the implementation of event that object's class registered; false when there is none.
 bool RaiseEvent(Object& object, const std::string& event);
 

@@ -7,12 +7,15 @@
 namespace framework {
 
 namespace {
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 } // namespace
 
-std::int64_t TextToInt64(std::string_view text)
-{
+std::int64_t TextToInt64(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && IsBlank(text[i]))
         ++i;
@@ -39,23 +42,21 @@ std::int64_t TextToInt64(std::string_view text)
     return value;
 }
 
-std::string DoubleToText(double value)
-{
+std::string DoubleToText(double value) {
     char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
+    auto result
+        = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
     if (result.ec != std::errc())
         return {};
     return std::string(buffer, result.ptr);
 }
 
-int CompareText(std::string_view a, std::string_view b)
-{
+int CompareText(std::string_view a, std::string_view b) {
     int order = a.compare(b);
     return order < 0 ? -1 : order > 0 ? 1 : 0;
 }
 
-std::string Concat(std::string_view left, std::string_view right)
-{
+std::string Concat(std::string_view left, std::string_view right) {
     std::string result;
     result.reserve(left.size() + right.size());
     result.append(left).append(right);

@@ -14,8 +14,7 @@ using namespace framework;
 using namespace lomvera::testing;
 
 // The program's default form of a double: what strtod reads back completely.
-bool IsNumber(const std::string& text)
-{
+bool IsNumber(const std::string& text) {
     if (text.empty())
         return false;
     errno = 0;
@@ -25,27 +24,26 @@ bool IsNumber(const std::string& text)
 }
 
 // A BMI followed by one band's text, or nothing at all.
-bool IsBmiResult(const std::string& text)
-{
+bool IsBmiResult(const std::string& text) {
     if (text.empty())
         return true;
     for (const std::string& band : kBands) {
-        if (text.size() > band.size() && text.compare(text.size() - band.size(), band.size(), band) == 0)
+        if (text.size() > band.size()
+            && text.compare(text.size() - band.size(), band.size(), band) == 0)
             return IsNumber(text.substr(0, text.size() - band.size()));
     }
     return false;
 }
 
-bool IsIdealWeightResult(const std::string& text)
-{
-    return text.size() > 2 && text.compare(text.size() - 2, 2, "kg") == 0 && IsNumber(text.substr(0, text.size() - 2));
+bool IsIdealWeightResult(const std::string& text) {
+    return text.size() > 2 && text.compare(text.size() - 2, 2, "kg") == 0
+        && IsNumber(text.substr(0, text.size() - 2));
 }
 
 // Texts a program could put into the inputs: far more than the mask lets a person type.
 class BadTexts {
 public:
-    std::string Next()
-    {
+    std::string Next() {
         switch (Pick(8)) {
         case 0:
             return RandomBytes();
@@ -62,33 +60,34 @@ public:
         case 6:
             return "";
         default: {
-            static const char* extremes[] = { "9223372036854775807", "-9223372036854775808", "9223372036854775808",
-                "-9223372036854775809", "-9223372036854775708", "-9223372036854775709", "0", "-0", "00000", "1e9",
-                "0x1F", "inf", "nan", "-", "+", " " };
+            static const char* extremes[]
+                = { "9223372036854775807", "-9223372036854775808", "9223372036854775808",
+                      "-9223372036854775809", "-9223372036854775708", "-9223372036854775709", "0",
+                      "-0", "00000", "1e9", "0x1F", "inf", "nan", "-", "+", " " };
             return extremes[Pick(std::size(extremes))];
         }
         }
     }
 
 private:
-    std::size_t Pick(std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(m_random); }
-    std::string RandomBytes()
-    {
+    std::size_t Pick(std::size_t count) {
+        return std::uniform_int_distribution<std::size_t>(0, count - 1)(m_random);
+    }
+    std::string RandomBytes() {
         std::string text(Pick(24), '\0');
         for (char& c : text)
             c = static_cast<char>(Pick(256));
         return text;
     }
-    std::string RandomUtf8()
-    {
-        static const char* pieces[] = { "ç", "ã", "é", "€", "𝟘", "٣", "１", "\xC2\xA0", "-", "7", "a", " " };
+    std::string RandomUtf8() {
+        static const char* pieces[]
+            = { "ç", "ã", "é", "€", "𝟘", "٣", "１", "\xC2\xA0", "-", "7", "a", " " };
         std::string text;
         for (std::size_t i = Pick(10); i > 0; --i)
             text += pieces[Pick(std::size(pieces))];
         return text;
     }
-    std::string Digits(std::size_t count)
-    {
+    std::string Digits(std::size_t count) {
         std::string text;
         for (std::size_t i = 0; i < count; ++i)
             text += static_cast<char>('0' + Pick(10));
@@ -100,8 +99,7 @@ private:
 
 class BadInputTest : public HeadlessProgram { };
 
-TEST_F(BadInputTest, AnyTextGivesAWellFormedResultOrNone)
-{
+TEST_F(BadInputTest, AnyTextGivesAWellFormedResultOrNone) {
     Ref<Window1> window = OpenWindow();
     Ref<TextField> height = window->altura();
     Ref<TextField> weight = window->peso();
@@ -124,7 +122,8 @@ TEST_F(BadInputTest, AnyTextGivesAWellFormedResultOrNone)
             break;
         }
         ASSERT_TRUE(IsBmiResult(bmi->Text())) << "after \"" << text << "\": " << bmi->Text();
-        ASSERT_TRUE(IsIdealWeightResult(ideal->Text())) << "after \"" << text << "\": " << ideal->Text();
+        ASSERT_TRUE(IsIdealWeightResult(ideal->Text()))
+            << "after \"" << text << "\": " << ideal->Text();
     }
 }
 

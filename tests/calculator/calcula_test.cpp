@@ -25,11 +25,16 @@ const Case kCases[] = {
     { "OpeningValues", "180", "80", "Masculino", "24.69136" + kBand2, "72kg" },
     { "OpeningValuesFemale", "180", "80", "Feminino", "24.69136" + kBand2, "68kg" },
     { "Height200Weight73IsBand1", "200", "73", "Masculino", "18.25" + kBand1, "90kg" },
-    { "Height200Weight74IsBand2AtItsLowerBound", "200", "74", "Masculino", "18.5" + kBand2, "90kg" },
-    { "Height200Weight100IsBand3AtItsLowerBound", "200", "100", "Masculino", "25" + kBand3, "90kg" },
-    { "Height200Weight120IsBand4AtItsLowerBound", "200", "120", "Masculino", "30" + kBand4, "90kg" },
-    { "Height200Weight140IsBand5AtItsLowerBound", "200", "140", "Masculino", "35" + kBand5, "90kg" },
-    { "Height200Weight160IsBand6AtItsLowerBound", "200", "160", "Masculino", "40" + kBand6, "90kg" },
+    { "Height200Weight74IsBand2AtItsLowerBound", "200", "74", "Masculino", "18.5" + kBand2,
+        "90kg" },
+    { "Height200Weight100IsBand3AtItsLowerBound", "200", "100", "Masculino", "25" + kBand3,
+        "90kg" },
+    { "Height200Weight120IsBand4AtItsLowerBound", "200", "120", "Masculino", "30" + kBand4,
+        "90kg" },
+    { "Height200Weight140IsBand5AtItsLowerBound", "200", "140", "Masculino", "35" + kBand5,
+        "90kg" },
+    { "Height200Weight160IsBand6AtItsLowerBound", "200", "160", "Masculino", "40" + kBand6,
+        "90kg" },
     { "Height150Weight90IsBand6", "150", "90", "Masculino", "40" + kBand6, "45kg" },
     // The square of 1.6 comes out one unit in the last place high, so the BMI is the largest
     // double below 25: band 2, shown rounded as "25".
@@ -60,16 +65,14 @@ const Case kCases[] = {
 class CalculaTest : public HeadlessProgram, public ::testing::WithParamInterface<Case> {
 protected:
     void SetUp() override { m_window = OpenWindow(); }
-    void TearDown() override
-    {
+    void TearDown() override {
         m_window.reset();
         HeadlessProgram::TearDown();
     }
     Ref<Window1> m_window;
 };
 
-TEST_P(CalculaTest, ShowsTheBmiWithItsBandAndTheIdealWeight)
-{
+TEST_P(CalculaTest, ShowsTheBmiWithItsBandAndTheIdealWeight) {
     const Case& c = GetParam();
     // Every input change recomputes; the last one sees all three.
     m_window->altura()->SetText(c.height);
@@ -85,23 +88,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, CalculaTest, ::testing::ValuesIn(kCases),
 
 class CalculaOpeningTest : public HeadlessProgram { };
 
-TEST_F(CalculaOpeningTest, OpeningShowsTheInitialResults)
-{
+TEST_F(CalculaOpeningTest, OpeningShowsTheInitialResults) {
     Ref<Window1> window = OpenWindow();
     EXPECT_EQ(window->imc()->Text(), "24.69136" + kBand2);
     EXPECT_EQ(window->pesoideal()->Text(), "72kg");
 }
 
-TEST_F(CalculaOpeningTest, AHeightOfZeroNeverLeavesAnEarlierResultStanding)
-{
+TEST_F(CalculaOpeningTest, AHeightOfZeroNeverLeavesAnEarlierResultStanding) {
     Ref<Window1> window = OpenWindow();
     window->altura()->SetText("0");
     window->peso()->SetText("0");
     EXPECT_EQ(window->imc()->Text(), "");
 }
 
-TEST_F(CalculaOpeningTest, AHeightNearTheSmallestIntegerSaturatesTheIdealWeight)
-{
+TEST_F(CalculaOpeningTest, AHeightNearTheSmallestIntegerSaturatesTheIdealWeight) {
     Ref<Window1> window = OpenWindow();
     // Only the program can set such a text; the mask keeps typed heights to three digits.
     window->altura()->SetText("-9223372036854775800");

@@ -11,8 +11,7 @@ using namespace framework;
 class ControlAccessTest : public testing::HeadlessProgram {
 protected:
     // Calls an accessor the way the framework's introspection does: through its registered entry.
-    static Value Call(Window1* window, const std::string& accessor)
-    {
+    static Value Call(Window1* window, const std::string& accessor) {
         const MethodEntry* method = Window1::StaticClass().FindMethod(accessor);
         EXPECT_TRUE(method) << accessor;
         return method->invoker(window, {});
@@ -36,8 +35,7 @@ const std::pair<const char*, const char*> kAccessors[] = {
     { "Button1", "PushButton" },
 };
 
-TEST_F(ControlAccessTest, EachAccessorReturnsItsControlAndKeepsNoReference)
-{
+TEST_F(ControlAccessTest, EachAccessorReturnsItsControlAndKeepsNoReference) {
     Ref<Window1> window = OpenWindow();
     const std::int64_t windowCount = window->RefCount();
     for (const auto& [accessor, kind] : kAccessors) {
@@ -58,8 +56,7 @@ TEST_F(ControlAccessTest, EachAccessorReturnsItsControlAndKeepsNoReference)
     EXPECT_EQ(window->RefCount(), windowCount);
 }
 
-TEST_F(ControlAccessTest, WithoutAWindowEveryAccessorRaisesNilObject)
-{
+TEST_F(ControlAccessTest, WithoutAWindowEveryAccessorRaisesNilObject) {
     StartRuntime();
     for (const auto& [accessor, kind] : kAccessors) {
         SCOPED_TRACE(accessor);
@@ -75,8 +72,7 @@ TEST_F(ControlAccessTest, WithoutAWindowEveryAccessorRaisesNilObject)
 // A window whose lookup answers differently: the accessors pass on what it yields, cast.
 class RedirectingWindow : public Window1 {
 public:
-    Ref<Object> FindControl(const std::string& name) const override
-    {
+    Ref<Object> FindControl(const std::string& name) const override {
         if (!redirecting)
             return Window1::FindControl(name);
         if (name == "imc")
@@ -90,8 +86,7 @@ public:
     bool redirecting = false;
 };
 
-TEST_F(ControlAccessTest, AnOverriddenLookupServesTheAccessors)
-{
+TEST_F(ControlAccessTest, AnOverriddenLookupServesTheAccessors) {
     StartRuntime();
     _EarlyStartup();
     auto window = New<RedirectingWindow>();

@@ -14,21 +14,18 @@ using namespace lomvera::testing;
 class HandlersTest : public HeadlessProgram {
 protected:
     void SetUp() override { m_window = OpenWindow(); }
-    void TearDown() override
-    {
+    void TearDown() override {
         m_window.reset();
         HeadlessProgram::TearDown();
     }
-    void MarkResults()
-    {
+    void MarkResults() {
         m_window->imc()->SetText("stale");
         m_window->pesoideal()->SetText("stale");
     }
     Ref<Window1> m_window;
 };
 
-TEST_F(HandlersTest, AChangeOfAnyInputRewritesBothResultsFromAllThree)
-{
+TEST_F(HandlersTest, AChangeOfAnyInputRewritesBothResultsFromAllThree) {
     struct Change {
         const char* name;
         std::function<void(Window1&)> apply;
@@ -36,10 +33,14 @@ TEST_F(HandlersTest, AChangeOfAnyInputRewritesBothResultsFromAllThree)
         std::string pesoideal;
     };
     const Change changes[] = {
-        { "HeightTyped", [](Window1& w) { w.altura()->UserEditedText("160"); }, "31.25" + kBand4, "54kg" },
-        { "WeightTyped", [](Window1& w) { w.peso()->UserEditedText("64"); }, "19.75309" + kBand2, "72kg" },
-        { "FemalePickedFromTheList", [](Window1& w) { w.ComboBox1()->UserSelectedRow(1); }, "24.69136" + kBand2, "68kg" },
-        { "SexTyped", [](Window1& w) { w.ComboBox1()->UserEditedText("M"); }, "24.69136" + kBand2, "68kg" },
+        { "HeightTyped", [](Window1& w) { w.altura()->UserEditedText("160"); }, "31.25" + kBand4,
+            "54kg" },
+        { "WeightTyped", [](Window1& w) { w.peso()->UserEditedText("64"); }, "19.75309" + kBand2,
+            "72kg" },
+        { "FemalePickedFromTheList", [](Window1& w) { w.ComboBox1()->UserSelectedRow(1); },
+            "24.69136" + kBand2, "68kg" },
+        { "SexTyped", [](Window1& w) { w.ComboBox1()->UserEditedText("M"); }, "24.69136" + kBand2,
+            "68kg" },
         { "HeightDeleted", [](Window1& w) { w.altura()->UserEditedText(""); }, "", "-90kg" },
     };
     for (const Change& change : changes) {
@@ -54,8 +55,7 @@ TEST_F(HandlersTest, AChangeOfAnyInputRewritesBothResultsFromAllThree)
     }
 }
 
-TEST_F(HandlersTest, AnEditTheMaskRefusesComputesNothing)
-{
+TEST_F(HandlersTest, AnEditTheMaskRefusesComputesNothing) {
     MarkResults();
     EXPECT_FALSE(m_window->altura()->UserEditedText("18a"));
     EXPECT_FALSE(m_window->peso()->UserEditedText("1000"));
@@ -64,8 +64,7 @@ TEST_F(HandlersTest, AnEditTheMaskRefusesComputesNothing)
     EXPECT_EQ(m_window->pesoideal()->Text(), "stale");
 }
 
-TEST_F(HandlersTest, TheLogoAndTheButtonOpenTheirAddressesAndChangeNothing)
-{
+TEST_F(HandlersTest, TheLogoAndTheButtonOpenTheirAddressesAndChangeNothing) {
     const std::string imc = m_window->imc()->Text();
     const std::string ideal = m_window->pesoideal()->Text();
 
@@ -83,14 +82,14 @@ TEST_F(HandlersTest, TheLogoAndTheButtonOpenTheirAddressesAndChangeNothing)
     EXPECT_EQ(m_window->altura()->Text(), "180");
 }
 
-TEST_F(HandlersTest, TheTwoAddressesAreWhatTheirButtonsPromise)
-{
+TEST_F(HandlersTest, TheTwoAddressesAreWhatTheirButtonsPromise) {
     m_window->Canvas1()->UserDoubleClicked(1, 1);
     m_window->Button1()->UserPressed();
     const std::string site = Platform().OpenedUrls().at(0);
     const std::string shortLink = Platform().OpenedUrls().at(1);
     const std::string siteHost = site.substr(std::string("https://").size());
-    const std::string linkHost = shortLink.substr(std::string("http://").size(), shortLink.size() - 7 - 3);
+    const std::string linkHost
+        = shortLink.substr(std::string("http://").size(), shortLink.size() - 7 - 3);
 
     EXPECT_EQ(site.rfind("https://", 0), 0u);
     EXPECT_EQ(siteHost.find('/'), std::string::npos);
@@ -99,8 +98,7 @@ TEST_F(HandlersTest, TheTwoAddressesAreWhatTheirButtonsPromise)
     EXPECT_NE(siteHost, linkHost);
 }
 
-TEST_F(HandlersTest, ClosingTheWindowQuitsWithZero)
-{
+TEST_F(HandlersTest, ClosingTheWindowQuitsWithZero) {
     runtime::Quit(5);
     m_window->Close();
     EXPECT_EQ(runtime::QuitCode(), 0);
@@ -108,8 +106,7 @@ TEST_F(HandlersTest, ClosingTheWindowQuitsWithZero)
     EXPECT_EQ(Platform().ClosedWindowCount(), 1u);
 }
 
-TEST_F(HandlersTest, QuitFromTheMenuWhileTheWindowIsOpenQuitsWithZero)
-{
+TEST_F(HandlersTest, QuitFromTheMenuWhileTheWindowIsOpenQuitsWithZero) {
     runtime::Quit(5);
     m_window->FileQuit()->Choose();
     EXPECT_EQ(runtime::QuitCode(), 0);
@@ -117,8 +114,7 @@ TEST_F(HandlersTest, QuitFromTheMenuWhileTheWindowIsOpenQuitsWithZero)
     EXPECT_EQ(runtime::Exit(), 0);
 }
 
-TEST_F(HandlersTest, AHandlerWhoseWindowIsGoneRaisesNilObject)
-{
+TEST_F(HandlersTest, AHandlerWhoseWindowIsGoneRaisesNilObject) {
     Ref<TextField> field = m_window->altura();
     m_window->Close();
     m_window.reset();

@@ -35,21 +35,20 @@ const Row kItems[] = {
 
 class MenuItemAccessTest : public testing::HeadlessProgram {
 protected:
-    static Value Call(Window1& window, const std::string& accessor)
-    {
+    static Value Call(Window1& window, const std::string& accessor) {
         return Window1::StaticClass().FindMethod(accessor)->invoker(&window, {});
     }
 };
 
-TEST_F(MenuItemAccessTest, EachAccessorFindsItsItemByNameAnywhereBelowTheBar)
-{
+TEST_F(MenuItemAccessTest, EachAccessorFindsItsItemByNameAnywhereBelowTheBar) {
     Ref<Window1> window = OpenWindow();
     Ref<MenuBar> bar = window->GetMenuBar();
     const std::int64_t barCount = bar->RefCount();
     std::set<Object*> distinct;
     for (const Row& row : kItems) {
         SCOPED_TRACE(row.accessor);
-        Ref<MenuItem> expected = row.parent ? bar->Child(row.parent)->Child(row.accessor) : bar->Child(row.accessor);
+        Ref<MenuItem> expected
+            = row.parent ? bar->Child(row.parent)->Child(row.accessor) : bar->Child(row.accessor);
         ASSERT_TRUE(expected);
         const std::int64_t itemCount = expected->RefCount();
         {
@@ -68,8 +67,7 @@ TEST_F(MenuItemAccessTest, EachAccessorFindsItsItemByNameAnywhereBelowTheBar)
     EXPECT_EQ(bar->RefCount(), barCount);
 }
 
-TEST_F(MenuItemAccessTest, AWindowWithoutAMenuBarRaisesNilObject)
-{
+TEST_F(MenuItemAccessTest, AWindowWithoutAMenuBarRaisesNilObject) {
     Ref<Window1> window = OpenWindow();
     window->SetMenuBar(nullptr);
     for (const Row& row : kItems) {
@@ -83,8 +81,7 @@ TEST_F(MenuItemAccessTest, AWindowWithoutAMenuBarRaisesNilObject)
     }
 }
 
-TEST_F(MenuItemAccessTest, APlainItemNamedFileQuitIsNeverReturnedAsTheQuitItem)
-{
+TEST_F(MenuItemAccessTest, APlainItemNamedFileQuitIsNeverReturnedAsTheQuitItem) {
     Ref<Window1> window = OpenWindow();
     auto bar = CreateObject<MenuBar>();
     auto plain = CreateObject<MenuItem>();

@@ -1,5 +1,4 @@
 #include "calculator/window1.h"
-
 #include "framework/runtime/class.h"
 #include "framework/runtime/create.h"
 #include "support/headless_program.h"
@@ -14,15 +13,13 @@ using namespace framework;
 
 class WindowClassTest : public testing::HeadlessProgram {
 protected:
-    void TearDown() override
-    {
+    void TearDown() override {
         ClassRegistry::SetAllocationHookForTesting(nullptr);
         HeadlessProgram::TearDown();
     }
 };
 
-TEST_F(WindowClassTest, ListsItsOwnOperationsAfterTheBaseInMethodTableOrder)
-{
+TEST_F(WindowClassTest, ListsItsOwnOperationsAfterTheBaseInMethodTableOrder) {
     struct Row {
         const char* name;
         const char* signature;
@@ -78,8 +75,9 @@ TEST_F(WindowClassTest, ListsItsOwnOperationsAfterTheBaseInMethodTableOrder)
         EXPECT_EQ(method.signature, own[i].signature);
         EXPECT_EQ(method.place, base.MethodTableSize() + i);
         const bool hidden = std::string(own[i].name) == "_CreateControls0";
-        EXPECT_EQ(method.attributes, (hidden ? std::map<std::string, std::string> { { "Hidden", "" } }
-                                             : std::map<std::string, std::string> {}));
+        EXPECT_EQ(method.attributes,
+            (hidden ? std::map<std::string, std::string> { { "Hidden", "" } }
+                    : std::map<std::string, std::string> {}));
     }
     const MethodEntry& query = cls.Methods().back();
     EXPECT_EQ(query.name, "IsEventImplemented");
@@ -87,21 +85,21 @@ TEST_F(WindowClassTest, ListsItsOwnOperationsAfterTheBaseInMethodTableOrder)
     EXPECT_FALSE(query.place);
 }
 
-TEST_F(WindowClassTest, IsRegisteredAsADesktopWindowWithFourEvents)
-{
+TEST_F(WindowClassTest, IsRegisteredAsADesktopWindowWithFourEvents) {
     const Class& cls = Window1::StaticClass();
     EXPECT_EQ(cls.Name(), "Window1.Window1");
     EXPECT_EQ(cls.Base(), &Window::StaticClass());
     EXPECT_TRUE(cls.Interfaces().empty());
-    EXPECT_EQ(cls.Attributes(), (std::map<std::string, std::string> { { "DefaultEvent", "Opening" } }));
+    EXPECT_EQ(
+        cls.Attributes(), (std::map<std::string, std::string> { { "DefaultEvent", "Opening" } }));
     std::vector<std::string> events;
     for (const auto& event : cls.Events())
         events.push_back(event.event);
-    EXPECT_EQ(events, (std::vector<std::string> { "Layout", "CreateControls", "Opening", "Closing" }));
+    EXPECT_EQ(
+        events, (std::vector<std::string> { "Layout", "CreateControls", "Opening", "Closing" }));
 }
 
-TEST_F(WindowClassTest, AnswersTheEventQueryUnderItsOwnShortName)
-{
+TEST_F(WindowClassTest, AnswersTheEventQueryUnderItsOwnShortName) {
     StartRuntime();
     auto window = CreateObject<Window1>();
     const std::pair<const char*, bool> answers[] = {
@@ -120,10 +118,10 @@ TEST_F(WindowClassTest, AnswersTheEventQueryUnderItsOwnShortName)
     }
 }
 
-TEST_F(WindowClassTest, TheImplicitInstanceIsCreatedOnceAndReturnedUntouched)
-{
+TEST_F(WindowClassTest, TheImplicitInstanceIsCreatedOnceAndReturnedUntouched) {
     int windowsAllocated = 0;
-    ClassRegistry::SetAllocationHookForTesting([&](const Class& cls) { windowsAllocated += cls.Name() == "Window1.Window1"; });
+    ClassRegistry::SetAllocationHookForTesting(
+        [&](const Class& cls) { windowsAllocated += cls.Name() == "Window1.Window1"; });
 
     Ref<Window1> first = OpenWindow();
     ASSERT_TRUE(first);
@@ -138,8 +136,7 @@ TEST_F(WindowClassTest, TheImplicitInstanceIsCreatedOnceAndReturnedUntouched)
     EXPECT_EQ(Platform().ShownWindows().size(), 1u);
 }
 
-TEST_F(WindowClassTest, ReleasingTheWindowLeavesItOpenWithTheFramework)
-{
+TEST_F(WindowClassTest, ReleasingTheWindowLeavesItOpenWithTheFramework) {
     WeakRef<Window1> weak;
     {
         Ref<Window1> window = OpenWindow();
@@ -152,8 +149,7 @@ TEST_F(WindowClassTest, ReleasingTheWindowLeavesItOpenWithTheFramework)
     EXPECT_EQ(ImplicitInstance("Window1.Window1"), Ref<Window>(stillThere));
 }
 
-TEST_F(WindowClassTest, AWindowWhoseConstructionFailsIsNeitherKeptNorReturned)
-{
+TEST_F(WindowClassTest, AWindowWhoseConstructionFailsIsNeitherKeptNorReturned) {
     StartRuntime();
     _EarlyStartup();
     ClassRegistry::SetAllocationHookForTesting([](const Class& cls) {

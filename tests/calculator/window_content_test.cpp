@@ -17,8 +17,12 @@ namespace {
 using namespace framework;
 using Entries = std::vector<std::pair<std::string, PropertyValue>>;
 
-std::string Text(const char* text) { return text; }
-std::int64_t Integer(std::int64_t value) { return value; }
+std::string Text(const char* text) {
+    return text;
+}
+std::int64_t Integer(std::int64_t value) {
+    return value;
+}
 
 struct ControlRow {
     const char* name;
@@ -46,8 +50,7 @@ const ControlRow kControls[] = {
 };
 
 // The whole stored list a control of that row should have, written out key by key.
-Entries ExpectedList(const ControlRow& row, std::int64_t tabIndex)
-{
+Entries ExpectedList(const ControlRow& row, std::int64_t tabIndex) {
     Entries list = {
         { "Name", Text(row.name) },
         { "Index", Integer(-2147483648LL) },
@@ -67,29 +70,37 @@ Entries ExpectedList(const ControlRow& row, std::int64_t tabIndex)
     const std::string kind = row.kind;
     Entries rest;
     if (kind == "TextField") {
-        rest = { { "HasBorder", true }, { "Enabled", true }, { "Format", Text("") }, { "Tooltip", Text("") },
-            { "Password", false }, { "Transparent", false }, { "AllowFocusRing", true }, { "Visible", true },
-            { "FontName", Text("System") }, { "FontSize", 0.0f }, { "FontUnit", std::uint8_t(0) }, { "Bold", false },
-            { "Italic", false }, { "Underline", false }, { "Hint", Text("") }, { "Text", Text(row.text) },
-            { "AllowTabs", false }, { "TextAlignment", Integer(0) }, { "AllowSpellChecking", false },
-            { "MaximumCharactersAllowed", Integer(0) }, { "ValidationMask", Text("###") }, { "ReadOnly", false } };
+        rest = { { "HasBorder", true }, { "Enabled", true }, { "Format", Text("") },
+            { "Tooltip", Text("") }, { "Password", false }, { "Transparent", false },
+            { "AllowFocusRing", true }, { "Visible", true }, { "FontName", Text("System") },
+            { "FontSize", 0.0f }, { "FontUnit", std::uint8_t(0) }, { "Bold", false },
+            { "Italic", false }, { "Underline", false }, { "Hint", Text("") },
+            { "Text", Text(row.text) }, { "AllowTabs", false }, { "TextAlignment", Integer(0) },
+            { "AllowSpellChecking", false }, { "MaximumCharactersAllowed", Integer(0) },
+            { "ValidationMask", Text("###") }, { "ReadOnly", false } };
     } else if (kind == "Label") {
-        rest = { { "Enabled", true }, { "Tooltip", Text("") }, { "Multiline", std::string(row.name) == "imc" },
-            { "Selectable", false }, { "TextAlignment", Integer(0) }, { "Transparent", false }, { "Text", Text(row.text) },
-            { "Visible", true }, { "Bold", false }, { "Italic", false }, { "FontName", Text("System") },
-            { "Underline", false }, { "FontSize", 0.0f }, { "FontUnit", std::uint8_t(0) } };
+        rest = { { "Enabled", true }, { "Tooltip", Text("") },
+            { "Multiline", std::string(row.name) == "imc" }, { "Selectable", false },
+            { "TextAlignment", Integer(0) }, { "Transparent", false }, { "Text", Text(row.text) },
+            { "Visible", true }, { "Bold", false }, { "Italic", false },
+            { "FontName", Text("System") }, { "Underline", false }, { "FontSize", 0.0f },
+            { "FontUnit", std::uint8_t(0) } };
     } else if (kind == "ComboBox") {
-        rest = { { "Enabled", true }, { "Tooltip", Text("") }, { "Hint", Text("") }, { "InitialValue", Text(row.text) },
-            { "SelectedRowIndex", Integer(0) }, { "Transparent", false }, { "AllowFocusRing", true }, { "Visible", true },
-            { "Bold", false }, { "Italic", false }, { "FontName", Text("System") }, { "FontSize", 0.0f },
-            { "FontUnit", std::uint8_t(0) }, { "Underline", false }, { "AllowAutoComplete", false } };
+        rest = { { "Enabled", true }, { "Tooltip", Text("") }, { "Hint", Text("") },
+            { "InitialValue", Text(row.text) }, { "SelectedRowIndex", Integer(0) },
+            { "Transparent", false }, { "AllowFocusRing", true }, { "Visible", true },
+            { "Bold", false }, { "Italic", false }, { "FontName", Text("System") },
+            { "FontSize", 0.0f }, { "FontUnit", std::uint8_t(0) }, { "Underline", false },
+            { "AllowAutoComplete", false } };
     } else if (kind == "Canvas") {
-        rest = { { "Enabled", true }, { "Tooltip", Text("") }, { "AllowFocusRing", true }, { "Visible", true },
-            { "AllowFocus", false }, { "AllowTabs", false }, { "Transparent", true }, { "InitialParent", Text("") } };
+        rest = { { "Enabled", true }, { "Tooltip", Text("") }, { "AllowFocusRing", true },
+            { "Visible", true }, { "AllowFocus", false }, { "AllowTabs", false },
+            { "Transparent", true }, { "InitialParent", Text("") } };
     } else {
-        rest = { { "MacButtonStyle", Integer(0) }, { "Cancel", false }, { "Caption", Text(row.text) },
-            { "Default", false }, { "Enabled", true }, { "Tooltip", Text("") }, { "Transparent", false },
-            { "Visible", true }, { "FontName", Text("System") }, { "FontSize", 0.0f }, { "FontUnit", std::uint8_t(0) },
+        rest = { { "MacButtonStyle", Integer(0) }, { "Cancel", false },
+            { "Caption", Text(row.text) }, { "Default", false }, { "Enabled", true },
+            { "Tooltip", Text("") }, { "Transparent", false }, { "Visible", true },
+            { "FontName", Text("System") }, { "FontSize", 0.0f }, { "FontUnit", std::uint8_t(0) },
             { "Bold", false }, { "Italic", false }, { "Underline", false } };
     }
     list.insert(list.end(), rest.begin(), rest.end());
@@ -98,15 +109,13 @@ Entries ExpectedList(const ControlRow& row, std::int64_t tabIndex)
 
 class WindowContentTest : public testing::HeadlessProgram {
 protected:
-    void TearDown() override
-    {
+    void TearDown() override {
         ClassRegistry::SetAllocationHookForTesting(nullptr);
         HeadlessProgram::TearDown();
     }
 };
 
-TEST_F(WindowContentTest, TheWindowGetsItsStoredListInOrder)
-{
+TEST_F(WindowContentTest, TheWindowGetsItsStoredListInOrder) {
     const Entries expected = {
         { "Width", Integer(506) },
         { "Height", Integer(276) },
@@ -135,8 +144,7 @@ TEST_F(WindowContentTest, TheWindowGetsItsStoredListInOrder)
     }
 }
 
-TEST_F(WindowContentTest, EachControlGetsItsStoredListInOrder)
-{
+TEST_F(WindowContentTest, EachControlGetsItsStoredListInOrder) {
     Ref<Window1> window = OpenWindow();
     const std::vector<Ref<Control>> controls = window->Controls();
     ASSERT_EQ(controls.size(), std::size(kControls));
@@ -150,7 +158,8 @@ TEST_F(WindowContentTest, EachControlGetsItsStoredListInOrder)
         const Ref<Control>& control = controls[i];
         EXPECT_EQ(control->GetClass().Name(), row.kind);
         EXPECT_EQ(window->FindControl(row.name), Ref<Object>(control));
-        const bool rewrittenByOpening = std::string(row.name) == "pesoideal" || std::string(row.name) == "imc";
+        const bool rewrittenByOpening
+            = std::string(row.name) == "pesoideal" || std::string(row.name) == "imc";
         for (const auto& [key, value] : expected) {
             if (key == "Text" && rewrittenByOpening)
                 continue;
@@ -161,8 +170,7 @@ TEST_F(WindowContentTest, EachControlGetsItsStoredListInOrder)
     EXPECT_FALSE(window->FindControl("Label7"));
 }
 
-TEST_F(WindowContentTest, TheComboBoxOffersBothItemsWithTheFirstSelected)
-{
+TEST_F(WindowContentTest, TheComboBoxOffersBothItemsWithTheFirstSelected) {
     Ref<Window1> window = OpenWindow();
     Ref<ComboBox> sex = window->ComboBox1();
     EXPECT_EQ(sex->Items(), (std::vector<std::string> { "Masculino", "Feminino" }));
@@ -170,8 +178,7 @@ TEST_F(WindowContentTest, TheComboBoxOffersBothItemsWithTheFirstSelected)
     EXPECT_EQ(sex->Text(), "Masculino");
 }
 
-TEST_F(WindowContentTest, ColoursAreHandedOverAsColourGroups)
-{
+TEST_F(WindowContentTest, ColoursAreHandedOverAsColourGroups) {
     Ref<Window1> window = OpenWindow();
     const Color white = Color::FromRGBA(255, 255, 255, 0);
     const Color black = Color::FromRGBA(0, 0, 0, 0);
@@ -185,7 +192,8 @@ TEST_F(WindowContentTest, ColoursAreHandedOverAsColourGroups)
         EXPECT_EQ(field->BackgroundColor()->Value(), white);
         EXPECT_EQ(field->TextColor()->Value(), black);
     }
-    for (const char* name : { "Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "pesoideal", "Label8", "imc" }) {
+    for (const char* name : { "Label1", "Label2", "Label3", "Label4", "Label5", "Label6",
+             "pesoideal", "Label8", "imc" }) {
         SCOPED_TRACE(name);
         Ref<Label> label = KindCast<Label>(window->FindControl(name));
         ASSERT_TRUE(label->TextColor());
@@ -193,8 +201,7 @@ TEST_F(WindowContentTest, ColoursAreHandedOverAsColourGroups)
     }
 }
 
-TEST_F(WindowContentTest, TheWindowsMenuBarIsTheApplications)
-{
+TEST_F(WindowContentTest, TheWindowsMenuBarIsTheApplications) {
     Ref<Window1> window = OpenWindow();
     ASSERT_TRUE(window->GetMenuBar());
     EXPECT_EQ(window->GetMenuBar(), CurrentApplication()->GetMenuBar());
@@ -204,28 +211,23 @@ TEST_F(WindowContentTest, TheWindowsMenuBarIsTheApplications)
 // Counts what construction calls, without changing what it does.
 class ObservedWindow : public Window1 {
 public:
-    void altura_TextChanged(Ref<TextField> field) override
-    {
+    void altura_TextChanged(Ref<TextField> field) override {
         ++handlerCalls;
         Window1::altura_TextChanged(field);
     }
-    void peso_TextChanged(Ref<TextField> field) override
-    {
+    void peso_TextChanged(Ref<TextField> field) override {
         ++handlerCalls;
         Window1::peso_TextChanged(field);
     }
-    void ComboBox1_TextChanged(Ref<ComboBox> comboBox) override
-    {
+    void ComboBox1_TextChanged(Ref<ComboBox> comboBox) override {
         ++handlerCalls;
         Window1::ComboBox1_TextChanged(comboBox);
     }
-    void Event_Opening() override
-    {
+    void Event_Opening() override {
         resultsWhenOpening = { pesoideal()->Text(), imc()->Text() };
         Window1::Event_Opening();
     }
-    void calcula() override
-    {
+    void calcula() override {
         ++computations;
         Window1::calcula();
     }
@@ -235,8 +237,7 @@ public:
     std::pair<std::string, std::string> resultsWhenOpening;
 };
 
-TEST_F(WindowContentTest, ConstructionRunsNoHandlerAndOpeningComputesOnce)
-{
+TEST_F(WindowContentTest, ConstructionRunsNoHandlerAndOpeningComputesOnce) {
     StartRuntime();
     _EarlyStartup();
     auto window = New<ObservedWindow>();
@@ -244,7 +245,8 @@ TEST_F(WindowContentTest, ConstructionRunsNoHandlerAndOpeningComputesOnce)
 
     EXPECT_EQ(window->handlerCalls, 0);
     EXPECT_EQ(window->computations, 1);
-    EXPECT_EQ(window->resultsWhenOpening, std::make_pair(std::string("Untitled"), std::string("Untitled")));
+    EXPECT_EQ(window->resultsWhenOpening,
+        std::make_pair(std::string("Untitled"), std::string("Untitled")));
 
     // The handlers are connected, and the overrides are the ones connected.
     window->peso()->SetText("81");
@@ -252,8 +254,7 @@ TEST_F(WindowContentTest, ConstructionRunsNoHandlerAndOpeningComputesOnce)
     EXPECT_EQ(window->computations, 2);
 }
 
-TEST_F(WindowContentTest, TheLogoIsLoadedOnceAndShownOnTheCanvas)
-{
+TEST_F(WindowContentTest, TheLogoIsLoadedOnceAndShownOnTheCanvas) {
     Platform().AddPictureResource("logo_ovrik200", 200, 67);
     Ref<Window1> window = OpenWindow();
 
@@ -266,8 +267,7 @@ TEST_F(WindowContentTest, TheLogoIsLoadedOnceAndShownOnTheCanvas)
     EXPECT_EQ(Platform().PictureLoadCount("logo_ovrik200"), 1u);
 }
 
-TEST_F(WindowContentTest, AMissingLogoLeavesTheCanvasEmptyButComplete)
-{
+TEST_F(WindowContentTest, AMissingLogoLeavesTheCanvasEmptyButComplete) {
     Ref<Window1> window = OpenWindow();
     Ref<Canvas> canvas = window->Canvas1();
 
@@ -282,8 +282,7 @@ TEST_F(WindowContentTest, AMissingLogoLeavesTheCanvasEmptyButComplete)
     EXPECT_EQ(Platform().PictureLoadCount("logo_ovrik200"), 3u);
 }
 
-TEST_F(WindowContentTest, AFailureMidwayKeepsTheEarlierControlsAndCreatesNoLaterOne)
-{
+TEST_F(WindowContentTest, AFailureMidwayKeepsTheEarlierControlsAndCreatesNoLaterOne) {
     StartRuntime();
     _EarlyStartup();
     ClassRegistry::SetAllocationHookForTesting([](const Class& cls) {
@@ -301,7 +300,8 @@ TEST_F(WindowContentTest, AFailureMidwayKeepsTheEarlierControlsAndCreatesNoLater
         EXPECT_EQ(control->Name(), name);
     }
     EXPECT_EQ(window->altura()->HandlerCount("TextChanged"), 1u);
-    for (const char* name : { "ComboBox1", "Label5", "Label6", "pesoideal", "Label8", "imc", "Canvas1", "Button1" }) {
+    for (const char* name :
+        { "ComboBox1", "Label5", "Label6", "pesoideal", "Label8", "imc", "Canvas1", "Button1" }) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(window->FindControl(name));
     }

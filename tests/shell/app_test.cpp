@@ -1,7 +1,6 @@
-#include "shell/app.h"
-
 #include "framework/runtime/class.h"
 #include "framework/runtime/create.h"
+#include "shell/app.h"
 #include "shell/main_menu_bar.h"
 #include "support/headless_program.h"
 
@@ -12,8 +11,7 @@ using namespace framework;
 
 class AppTest : public testing::HeadlessProgram { };
 
-TEST_F(AppTest, TheRegisteredApplicationHasItsVersionDataAndTheSharedBar)
-{
+TEST_F(AppTest, TheRegisteredApplicationHasItsVersionDataAndTheSharedBar) {
     StartRuntime();
     _EarlyStartup();
 
@@ -33,8 +31,7 @@ TEST_F(AppTest, TheRegisteredApplicationHasItsVersionDataAndTheSharedBar)
     EXPECT_EQ(app->RefCount(), 2);
 }
 
-TEST_F(AppTest, ImplementsNoEventOfItsBase)
-{
+TEST_F(AppTest, ImplementsNoEventOfItsBase) {
     StartRuntime();
     auto app = CreateObject<App>();
     for (const char* event : { "Opening", "UnhandledException", "Closing", "NoSuchEvent" }) {
@@ -43,8 +40,7 @@ TEST_F(AppTest, ImplementsNoEventOfItsBase)
     }
 }
 
-TEST_F(AppTest, IsRegisteredAsTheDesktopApplicationPlusItsConstructor)
-{
+TEST_F(AppTest, IsRegisteredAsTheDesktopApplicationPlusItsConstructor) {
     const Class& cls = App::StaticClass();
     const Class& base = Application::StaticClass();
     EXPECT_EQ(cls.Name(), "App");

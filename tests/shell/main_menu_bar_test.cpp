@@ -1,7 +1,6 @@
-#include "shell/main_menu_bar.h"
-
 #include "framework/runtime/class.h"
 #include "framework/runtime/exceptions.h"
+#include "shell/main_menu_bar.h"
 #include "support/headless_program.h"
 
 #include <optional>
@@ -17,21 +16,19 @@ using namespace framework;
 class MainMenuBarTest : public testing::HeadlessProgram {
 protected:
     void SetUp() override { StartRuntime(); }
-    void TearDown() override
-    {
+    void TearDown() override {
         ClassRegistry::SetAllocationHookForTesting(nullptr);
         HeadlessProgram::TearDown();
     }
-    static int CountAllocations(const std::vector<std::string>& names, const std::string& name)
-    {
+    static int CountAllocations(const std::vector<std::string>& names, const std::string& name) {
         return static_cast<int>(std::count(names.begin(), names.end(), name));
     }
 };
 
-TEST_F(MainMenuBarTest, EveryRequestGetsTheOneBarBuiltOnce)
-{
+TEST_F(MainMenuBarTest, EveryRequestGetsTheOneBarBuiltOnce) {
     std::vector<std::string> allocated;
-    ClassRegistry::SetAllocationHookForTesting([&](const Class& cls) { allocated.push_back(cls.Name()); });
+    ClassRegistry::SetAllocationHookForTesting(
+        [&](const Class& cls) { allocated.push_back(cls.Name()); });
 
     Ref<lomvera::MainMenuBar> first = ::MainMenuBar();
     Ref<lomvera::MainMenuBar> second = ::MainMenuBar();
@@ -46,8 +43,7 @@ TEST_F(MainMenuBarTest, EveryRequestGetsTheOneBarBuiltOnce)
     EXPECT_EQ(first->RefCount(), 2);
 }
 
-TEST_F(MainMenuBarTest, AFailedFirstBuildLeavesNothingAndTheNextBuildsAnew)
-{
+TEST_F(MainMenuBarTest, AFailedFirstBuildLeavesNothingAndTheNextBuildsAnew) {
     const std::int64_t liveBefore = Object::LiveCount();
     int menuItems = 0;
     ClassRegistry::SetAllocationHookForTesting([&](const Class& cls) {
@@ -66,8 +62,7 @@ TEST_F(MainMenuBarTest, AFailedFirstBuildLeavesNothingAndTheNextBuildsAnew)
     EXPECT_EQ(::MainMenuBar(), bar);
 }
 
-TEST_F(MainMenuBarTest, BuildsTheMenuTreeAsListed)
-{
+TEST_F(MainMenuBarTest, BuildsTheMenuTreeAsListed) {
     struct Row {
         const char* parent; // nullptr: on the bar
         const char* name;
@@ -116,8 +111,7 @@ TEST_F(MainMenuBarTest, BuildsTheMenuTreeAsListed)
     EXPECT_EQ(bar->Child("HelpMenu")->Count(), 0u);
 }
 
-TEST_F(MainMenuBarTest, IsRegisteredWithItsBuildingMethodsAfterTheBase)
-{
+TEST_F(MainMenuBarTest, IsRegisteredWithItsBuildingMethodsAfterTheBase) {
     const Class& cls = lomvera::MainMenuBar::StaticClass();
     const Class& base = MenuBar::StaticClass();
     EXPECT_EQ(cls.Name(), "MainMenuBar.MainMenuBar");
@@ -139,8 +133,7 @@ TEST_F(MainMenuBarTest, IsRegisteredWithItsBuildingMethodsAfterTheBase)
     EXPECT_TRUE(cls.Events().empty());
 }
 
-TEST_F(MainMenuBarTest, BuildingOffTheMainThreadRaisesThreadAccess)
-{
+TEST_F(MainMenuBarTest, BuildingOffTheMainThreadRaisesThreadAccess) {
     std::string raised;
     std::thread([&] {
         try {

@@ -1,7 +1,6 @@
-#include "support/headless_program.h"
-
 #include "framework/runtime/class.h"
 #include "shell/main_menu_bar.h"
+#include "support/headless_program.h"
 
 #include <string>
 #include <vector>
@@ -23,21 +22,19 @@ struct Allocation {
 
 class StartupTest : public HeadlessProgram {
 protected:
-    void RecordAllocations()
-    {
+    void RecordAllocations() {
         ClassRegistry::SetAllocationHookForTesting([this](const Class& cls) {
             m_allocations.push_back({ cls.Name(), runtime::InstalledExceptionHelper() != nullptr,
-                static_cast<bool>(CurrentApplication()), IsFrameworkInitialised(), PluginsSetUp() });
+                static_cast<bool>(CurrentApplication()), IsFrameworkInitialised(),
+                PluginsSetUp() });
         });
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         ClassRegistry::SetAllocationHookForTesting(nullptr);
         HeadlessProgram::TearDown();
     }
 
-    const Allocation* FirstOf(const std::string& className) const
-    {
+    const Allocation* FirstOf(const std::string& className) const {
         for (const auto& allocation : m_allocations) {
             if (allocation.className == className)
                 return &allocation;
@@ -48,8 +45,7 @@ protected:
     std::vector<Allocation> m_allocations;
 };
 
-TEST_F(StartupTest, RunsItsStepsInOrderAndEndsWithTheQuitCode)
-{
+TEST_F(StartupTest, RunsItsStepsInOrderAndEndsWithTheQuitCode) {
     StartRuntime();
     RecordAllocations();
     bool loopRan = false;
@@ -91,8 +87,7 @@ TEST_F(StartupTest, RunsItsStepsInOrderAndEndsWithTheQuitCode)
         1);
 }
 
-TEST_F(StartupTest, ProcessArgumentsReachTheRuntimeUnchanged)
-{
+TEST_F(StartupTest, ProcessArgumentsReachTheRuntimeUnchanged) {
     char first[] = "lomvera";
     char extra[] = "--unexpected";
     char* arguments[] = { first, extra, nullptr };
@@ -111,8 +106,7 @@ TEST_F(StartupTest, ProcessArgumentsReachTheRuntimeUnchanged)
     EXPECT_EQ(runtime::Exit(), 0);
 }
 
-TEST_F(StartupTest, AFailingMenuBarEndsTheStartUpAtTheHandOff)
-{
+TEST_F(StartupTest, AFailingMenuBarEndsTheStartUpAtTheHandOff) {
     StartRuntime();
     int menuItems = 0;
     ClassRegistry::SetAllocationHookForTesting([&](const Class& cls) {
@@ -129,7 +123,8 @@ TEST_F(StartupTest, AFailingMenuBarEndsTheStartUpAtTheHandOff)
     const std::string report = ::testing::internal::GetCapturedStderr();
     runtime::RunFinalisers();
 
-    EXPECT_NE(report.find("Unhandled exception: RuntimeException: no memory for a menu item"), std::string::npos)
+    EXPECT_NE(report.find("Unhandled exception: RuntimeException: no memory for a menu item"),
+        std::string::npos)
         << report;
     EXPECT_FALSE(CurrentApplication());
     EXPECT_FALSE(IsFrameworkInitialised());
@@ -140,8 +135,7 @@ TEST_F(StartupTest, AFailingMenuBarEndsTheStartUpAtTheHandOff)
     EXPECT_EQ(runtime::Exit(), 1);
 }
 
-TEST_F(StartupTest, AnExceptionEscapingAnEventReachesTheHandOffAndFailsTheExit)
-{
+TEST_F(StartupTest, AnExceptionEscapingAnEventReachesTheHandOffAndFailsTheExit) {
     StartRuntime();
     bool laterTaskRan = false;
     Platform().Loop().Post([] { Raise<NilObjectException>("gone"); });
@@ -152,15 +146,16 @@ TEST_F(StartupTest, AnExceptionEscapingAnEventReachesTheHandOffAndFailsTheExit)
     const std::string report = ::testing::internal::GetCapturedStderr();
     runtime::RunFinalisers();
 
-    EXPECT_NE(report.find("Unhandled exception: NilObjectException: gone"), std::string::npos) << report;
+    EXPECT_NE(report.find("Unhandled exception: NilObjectException: gone"), std::string::npos)
+        << report;
     EXPECT_FALSE(laterTaskRan);
     EXPECT_EQ(runtime::Exit(), 1);
 }
 
-TEST_F(StartupTest, AnExceptionAlreadyPendingSkipsEveryStep)
-{
+TEST_F(StartupTest, AnExceptionAlreadyPendingSkipsEveryStep) {
     StartRuntime();
-    runtime::KeepPendingException(std::make_exception_ptr(Raised(New<RuntimeException>("earlier"))));
+    runtime::KeepPendingException(
+        std::make_exception_ptr(Raised(New<RuntimeException>("earlier"))));
 
     ::testing::internal::CaptureStderr();
     _Main();

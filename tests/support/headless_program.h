@@ -14,8 +14,7 @@ namespace lomvera::testing {
 // loop so that a test can drive the window through the models' entry points.
 class HeadlessProgram : public ::testing::Test {
 protected:
-    static void StartRuntime()
-    {
+    static void StartRuntime() {
         static char name[] = "lomvera";
         static char* arguments[] = { name, nullptr };
         static char* environment[] = { nullptr };
@@ -26,8 +25,7 @@ protected:
     static framework::HeadlessPlatform& Platform() { return framework::TheHeadlessPlatform(); }
 
     // Early start-up and the framework's initialisation, whose late start-up opens the window.
-    Ref<Window1> OpenWindow()
-    {
+    Ref<Window1> OpenWindow() {
         StartRuntime();
         _EarlyStartup();
         framework::InitialiseFramework(&_LateStartup);
