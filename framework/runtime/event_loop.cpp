@@ -12,6 +12,8 @@ void HeadlessEventLoop::Run() {
         runtime::Dispatch(task);
     }
     m_running = false;
+    // The exit ended this run; a later Run starts afresh.
+    m_exitRequested = false;
 }
 
 } // namespace framework
