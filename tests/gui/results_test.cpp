@@ -1,0 +1,113 @@
+#include "tests/gui/program_run.h"
+#include "tests/gui/result_labels.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+namespace lomvera::gui {
+namespace {
+
+// One person's session, a keystroke or a pick at a time. Every expected text is worked out by
+// hand: BMI = weight / (height / 100)^2 and ideal weight = (height - 100) * 0.9, or * 0.85 once
+// the combo box says anything but "Masculino", both written to seven significant digits.
+struct Step {
+    const char* name;
+    std::function<void()> act;
+    const char* bmi;
+    int band;
+    const char* idealWeight;
+};
+
+void Type(const char* fieldName, const char* keys) {
+    QTest::keyClicks(&Named<QLineEdit>(fieldName), keys);
+}
+
+void Press(const char* widgetName, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(&Named<QWidget>(widgetName), key, modifiers);
+}
+
+void FocusAndSelectAll(const char* fieldName) {
+    Named<QWidget>(fieldName).setFocus(Qt::MouseFocusReason);
+    Press(fieldName, Qt::Key_A, Qt::ControlModifier);
+}
+
+// As a person picks from the list: open it, wait as long as a person would, and click the row.
+void PickFromList(const QString& item) {
+    QComboBox& comboBox = Named<QComboBox>("ComboBox1");
+    comboBox.showPopup();
+    QAbstractItemView* list = comboBox.view();
+    if (!QTest::qWaitForWindowExposed(list->window()))
+        throw MissingWidget("the combo box's list never showed");
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    const int row = comboBox.findText(item);
+    if (row < 0)
+        throw MissingWidget("no item " + item.toStdString());
+    const QPoint centre = list->visualRect(list->model()->index(row, 0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+}
+
+class ResultsTest : public ProgramTest { };
+
+TEST_F(ResultsTest, FollowEveryKeystrokeAndPick) {
+    const int exitCode = RunProgram([] {
+        const Step steps[] = {
+            // 80 / 1.8^2 = 24.691358...; (180 - 100) * 0.9 = 72.
+            { "Initially", [] {}, "24.69136", 2, "72" },
+            { "AlturaOneTypedOverAll",
+                [] {
+                    FocusAndSelectAll("altura");
+                    Type("altura", "1");
+                },
+                "800000", 6, "-89.1" },
+            { "AlturaSixteen", [] { Type("altura", "6"); }, "3125", 6, "-75.6" },
+            { "AlturaOneHundredSixty", [] { Type("altura", "0"); }, "31.25", 4, "54" },
+            { "AlturaEmptied",
+                [] {
+                    Press("altura", Qt::Key_A, Qt::ControlModifier);
+                    Press("altura", Qt::Key_Backspace);
+                },
+                "", 0, "-90" },
+            { "AlturaTwo", [] { Type("altura", "2"); }, "200000", 6, "-88.2" },
+            { "AlturaTwenty", [] { Type("altura", "0"); }, "2000", 6, "-72" },
+            { "AlturaTwoHundred", [] { Type("altura", "0"); }, "20", 2, "90" },
+            { "PesoSixTypedOverAll",
+                [] {
+                    FocusAndSelectAll("peso");
+                    Type("peso", "6");
+                },
+                "1.5", 1, "90" },
+            { "PesoSixtyFour", [] { Type("peso", "4"); }, "16", 1, "90" },
+            // 64 / 1.7^2 = 22.145328...; 70 * 0.9 = 63.
+            { "AlturaOneHundredSeventy",
+                [] {
+                    FocusAndSelectAll("altura");
+                    Type("altura", "170");
+                },
+                "22.14533", 2, "63" },
+            { "FemininoPicked", [] { PickFromList("Feminino"); }, "22.14533", 2, "59.5" },
+            { "MasculinoPicked", [] { PickFromList("Masculino"); }, "22.14533", 2, "63" },
+            { "ComboTypedToMasculin",
+                [] {
+                    Named<QWidget>("ComboBox1").setFocus(Qt::MouseFocusReason);
+                    Press("ComboBox1", Qt::Key_End);
+                    Press("ComboBox1", Qt::Key_Backspace);
+                },
+                "22.14533", 2, "59.5" },
+            { "ComboTypedBackToMasculino",
+                [] { QTest::keyClicks(&Named<QWidget>("ComboBox1"), "o"); }, "22.14533", 2, "63" },
+        };
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.name);
+            step.act();
+            EXPECT_EQ(ExpectedResults(step.bmi, step.band, step.idealWeight), ShownResults());
+        }
+        EXPECT_EQ("Masculino", Named<QComboBox>("ComboBox1").currentText());
+    });
+    EXPECT_EQ(0, exitCode);
+}
+
+} // namespace
+} // namespace lomvera::gui
