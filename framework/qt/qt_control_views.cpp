@@ -23,39 +23,38 @@ namespace framework::qt {
 
 namespace {
 
-QString ToQString(const std::string& text) { return QString::fromStdString(text); }
-std::string ToStdString(const QString& text) { return text.toStdString(); }
+QString ToQString(const std::string& text) {
+    return QString::fromStdString(text);
+}
+std::string ToStdString(const QString& text) {
+    return text.toStdString();
+}
 
-int Clamped(std::int64_t value)
-{
+int Clamped(std::int64_t value) {
     return static_cast<int>(std::clamp<std::int64_t>(value, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
 }
 
 // What every control's widget shares: geometry, enabled, visible and tooltip from the model, and
 // the View link, which ends with the widget.
-template <typename Widget, typename Model>
-class ControlView : public Widget, public View {
+template <typename Widget, typename Model> class ControlView : public Widget, public View {
 public:
     ControlView(Model& model, QWidget* parent)
         : Widget(parent)
-        , m_model(&model)
-    {
+        , m_model(&model) {
         model.AttachView(this);
     }
     ~ControlView() override { m_model->DetachView(this); }
 
 protected:
-    void RefreshCommon()
-    {
+    void RefreshCommon() {
         this->setObjectName(ToQString(m_model->Name()));
-        this->setGeometry(Clamped(m_model->Left()), Clamped(m_model->Top()), Clamped(m_model->Width()),
-            Clamped(m_model->Height()));
+        this->setGeometry(Clamped(m_model->Left()), Clamped(m_model->Top()),
+            Clamped(m_model->Width()), Clamped(m_model->Height()));
         this->setEnabled(m_model->Enabled());
         this->setVisible(m_model->Visible());
         this->setToolTip(ToQString(m_model->Tooltip()));
     }
-    void SetColour(QPalette::ColorRole role, const Ref<ColorGroup>& colour)
-    {
+    void SetColour(QPalette::ColorRole role, const Ref<ColorGroup>& colour) {
         if (!colour)
             return;
         QPalette palette = this->palette();
@@ -69,9 +68,10 @@ protected:
 // The validation mask, as the model reads it: a keystroke or paste that would not fit is refused.
 class MaskValidator : public QValidator {
 public:
-    MaskValidator(const TextField& field, QObject* parent) : QValidator(parent), m_field(field) { }
-    State validate(QString& input, int&) const override
-    {
+    MaskValidator(const TextField& field, QObject* parent)
+        : QValidator(parent)
+        , m_field(field) { }
+    State validate(QString& input, int&) const override {
         return FitsMask(m_field.ValidationMask(), ToStdString(input)) ? Acceptable : Invalid;
     }
 
@@ -81,8 +81,8 @@ private:
 
 class TextFieldView : public ControlView<QLineEdit, TextField> {
 public:
-    TextFieldView(TextField& field, QWidget* parent) : ControlView(field, parent)
-    {
+    TextFieldView(TextField& field, QWidget* parent)
+        : ControlView(field, parent) {
         setValidator(new MaskValidator(field, this));
         // textEdited comes for the user's edits only (typing, paste, cut, delete, undo).
         connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -92,8 +92,7 @@ public:
         });
         Refresh();
     }
-    void Refresh() override
-    {
+    void Refresh() override {
         RefreshCommon();
         const QString text = ToQString(m_model->Text());
         if (this->text() != text)
@@ -109,26 +108,27 @@ public:
 
 class LabelView : public ControlView<QLabel, Label> {
 public:
-    LabelView(Label& label, QWidget* parent) : ControlView(label, parent)
-    {
+    LabelView(Label& label, QWidget* parent)
+        : ControlView(label, parent) {
         setTextFormat(Qt::PlainText);
         Refresh();
     }
-    void Refresh() override
-    {
+    void Refresh() override {
         RefreshCommon();
         setText(ToQString(m_model->Text()));
         setWordWrap(m_model->Multiline());
-        setAlignment(m_model->Multiline() ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignLeft | Qt::AlignVCenter);
-        setTextInteractionFlags(m_model->Selectable() ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
+        setAlignment(
+            m_model->Multiline() ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignLeft | Qt::AlignVCenter);
+        setTextInteractionFlags(
+            m_model->Selectable() ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
         SetColour(QPalette::WindowText, m_model->TextColor());
     }
 };
 
 class ComboBoxView : public ControlView<QComboBox, ComboBox> {
 public:
-    ComboBoxView(ComboBox& comboBox, QWidget* parent) : ControlView(comboBox, parent)
-    {
+    ComboBoxView(ComboBox& comboBox, QWidget* parent)
+        : ControlView(comboBox, parent) {
         setEditable(true);
         // Enter must not add what was typed to the list: the items are the model's.
         setInsertPolicy(QComboBox::NoInsert);
@@ -142,8 +142,7 @@ public:
         });
         Refresh();
     }
-    void Refresh() override
-    {
+    void Refresh() override {
         RefreshCommon();
         QSignalBlocker blocker(this);
         QStringList items;
@@ -169,17 +168,18 @@ public:
 
 class CanvasView : public ControlView<QWidget, Canvas> {
 public:
-    CanvasView(Canvas& canvas, QWidget* parent) : ControlView(canvas, parent) { Refresh(); }
-    void Refresh() override
-    {
+    CanvasView(Canvas& canvas, QWidget* parent)
+        : ControlView(canvas, parent) {
+        Refresh();
+    }
+    void Refresh() override {
         RefreshCommon();
         setFocusPolicy(m_model->AllowFocus() ? Qt::StrongFocus : Qt::NoFocus);
         update();
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
-    {
+    void paintEvent(QPaintEvent*) override {
         const Ref<Picture>& backdrop = m_model->Backdrop();
         if (!backdrop)
             return;
@@ -188,8 +188,7 @@ protected:
             painter.drawImage(QPoint(0, 0), data->Image());
         }
     }
-    void mouseDoubleClickEvent(QMouseEvent* event) override
-    {
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
         const QPoint at = event->position().toPoint();
         Ref<Canvas> model = m_model;
         runtime::Dispatch([model, at] { model->UserDoubleClicked(at.x(), at.y()); });
@@ -198,24 +197,22 @@ protected:
 
 class PushButtonView : public ControlView<QPushButton, PushButton> {
 public:
-    PushButtonView(PushButton& button, QWidget* parent) : ControlView(button, parent)
-    {
+    PushButtonView(PushButton& button, QWidget* parent)
+        : ControlView(button, parent) {
         connect(this, &QPushButton::clicked, this, [this] {
             Ref<PushButton> model = m_model;
             runtime::Dispatch([model] { model->UserPressed(); });
         });
         Refresh();
     }
-    void Refresh() override
-    {
+    void Refresh() override {
         RefreshCommon();
         setText(ToQString(m_model->Caption()));
         setDefault(m_model->Default());
     }
 };
 
-QWidget* CreateView(Control& control, QWidget* parent)
-{
+QWidget* CreateView(Control& control, QWidget* parent) {
     if (auto* field = dynamic_cast<TextField*>(&control))
         return new TextFieldView(*field, parent);
     if (auto* label = dynamic_cast<Label*>(&control))
@@ -231,8 +228,7 @@ QWidget* CreateView(Control& control, QWidget* parent)
 
 } // namespace
 
-std::vector<QWidget*> CreateControlViews(Window& window, QWidget* parent)
-{
+std::vector<QWidget*> CreateControlViews(Window& window, QWidget* parent) {
     std::vector<std::pair<std::int64_t, QWidget*>> focusable;
     for (const Ref<Control>& control : window.Controls()) {
         QWidget* widget = CreateView(*control, parent);

@@ -2,5 +2,7 @@
 
 namespace framework {
 // The program's realisation is Qt's.
-Platform& DefaultPlatform() { return qt::ThePlatform(); }
+Platform& DefaultPlatform() {
+    return qt::ThePlatform();
+}
 } // namespace framework

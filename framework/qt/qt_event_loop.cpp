@@ -7,8 +7,7 @@
 
 namespace framework::qt {
 
-void QtEventLoop::Run()
-{
+void QtEventLoop::Run() {
     if (m_exitRequested || !QCoreApplication::instance())
         return;
     for (auto& task : std::exchange(m_waiting, {}))
@@ -18,25 +17,23 @@ void QtEventLoop::Run()
     m_running = false;
 }
 
-void QtEventLoop::RequestExit()
-{
+void QtEventLoop::RequestExit() {
     m_exitRequested = true;
     if (m_running)
         QCoreApplication::exit(0);
 }
 
-void QtEventLoop::Post(std::function<void()> task)
-{
+void QtEventLoop::Post(std::function<void()> task) {
     if (QCoreApplication::instance())
         Schedule(std::move(task));
     else
         m_waiting.push_back(std::move(task));
 }
 
-void QtEventLoop::Schedule(std::function<void()> task)
-{
+void QtEventLoop::Schedule(std::function<void()> task) {
     QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [task = std::move(task)] { runtime::Dispatch(task); }, Qt::QueuedConnection);
+        QCoreApplication::instance(), [task = std::move(task)] { runtime::Dispatch(task); },
+        Qt::QueuedConnection);
 }
 
 } // namespace framework::qt

@@ -17,7 +17,8 @@ namespace framework::qt {
 
 class QtPictureData : public PictureData {
 public:
-    explicit QtPictureData(QImage image) : m_image(std::move(image)) { }
+    explicit QtPictureData(QImage image)
+        : m_image(std::move(image)) { }
     const QImage& Image() const { return m_image; }
 
 private:

@@ -16,13 +16,14 @@ namespace framework::qt {
 namespace {
 constexpr std::int64_t kCentreOnMainScreen = 2;
 
-int ToPixels(std::int64_t value) { return static_cast<int>(std::clamp<std::int64_t>(value, 0, QWIDGETSIZE_MAX)); }
+int ToPixels(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, 0, QWIDGETSIZE_MAX));
+}
 } // namespace
 
 QtWindowView::QtWindowView(Window& window)
     : m_window(&window)
-    , m_content(new QWidget(this))
-{
+    , m_content(new QWidget(this)) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setObjectName(QString::fromStdString(window.GetClass().Name()));
     m_content->setObjectName("content");
@@ -38,12 +39,15 @@ QtWindowView::QtWindowView(Window& window)
     Refresh();
 }
 
-QtWindowView::~QtWindowView() { m_window->DetachView(this); }
+QtWindowView::~QtWindowView() {
+    m_window->DetachView(this);
+}
 
-QtWindowView* QtWindowView::Of(const Window& window) { return dynamic_cast<QtWindowView*>(window.AttachedView()); }
+QtWindowView* QtWindowView::Of(const Window& window) {
+    return dynamic_cast<QtWindowView*>(window.AttachedView());
+}
 
-void QtWindowView::ShowAsModelSays()
-{
+void QtWindowView::ShowAsModelSays() {
     ApplySize();
     if (m_window->DefaultLocation() == kCentreOnMainScreen) {
         if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -55,8 +59,7 @@ void QtWindowView::ShowAsModelSays()
     show();
 }
 
-void QtWindowView::Refresh()
-{
+void QtWindowView::Refresh() {
     setWindowTitle(QString::fromStdString(m_window->Title()));
 
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -75,8 +78,7 @@ void QtWindowView::Refresh()
     ApplySize();
 }
 
-void QtWindowView::ApplyColours()
-{
+void QtWindowView::ApplyColours() {
     // Without HasBackgroundColor the colour is kept in the model but not painted.
     const Ref<ColorGroup>& colour = m_window->BackgroundColor();
     m_content->setAutoFillBackground(m_window->HasBackgroundColor() && colour);
@@ -87,8 +89,7 @@ void QtWindowView::ApplyColours()
     }
 }
 
-void QtWindowView::ApplySize()
-{
+void QtWindowView::ApplySize() {
     // On Linux the bar takes room inside the window; a native bar (macOS) takes none.
     auto* bar = qobject_cast<QMenuBar*>(menuWidget());
     const int menuHeight = bar && !bar->isNativeMenuBar() ? bar->sizeHint().height() : 0;
@@ -99,14 +100,16 @@ void QtWindowView::ApplySize()
         setFixedSize(content.width(), content.height() + menuHeight);
         return;
     }
-    m_content->setMinimumSize(ToPixels(m_window->MinimumWidth()), ToPixels(m_window->MinimumHeight()));
-    setMinimumSize(ToPixels(m_window->MinimumWidth()), ToPixels(m_window->MinimumHeight()) + menuHeight);
-    setMaximumSize(ToPixels(m_window->MaximumWidth()), ToPixels(m_window->MaximumHeight()) + menuHeight);
+    m_content->setMinimumSize(
+        ToPixels(m_window->MinimumWidth()), ToPixels(m_window->MinimumHeight()));
+    setMinimumSize(
+        ToPixels(m_window->MinimumWidth()), ToPixels(m_window->MinimumHeight()) + menuHeight);
+    setMaximumSize(
+        ToPixels(m_window->MaximumWidth()), ToPixels(m_window->MaximumHeight()) + menuHeight);
     resize(content.width(), content.height() + menuHeight);
 }
 
-void QtWindowView::closeEvent(QCloseEvent* event)
-{
+void QtWindowView::closeEvent(QCloseEvent* event) {
     // The model decides: Close raises "Closing" and lets the platform take the view away.
     Ref<Window> window = m_window;
     runtime::Dispatch([window] { window->Close(); });
