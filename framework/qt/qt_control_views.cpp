@@ -18,6 +18,7 @@
 #include <QSignalBlocker>
 #include <QValidator>
 #include <algorithm>
+#include <map>
 
 namespace framework::qt {
 
@@ -57,12 +58,20 @@ protected:
     void SetColour(QPalette::ColorRole role, const Ref<ColorGroup>& colour) {
         if (!colour)
             return;
+        // Setting a palette costs a style pass even when nothing changes, and every keystroke
+        // refreshes the result labels: only a new colour is applied.
+        const QColor wanted = ToQColor(colour->Value());
+        QColor& applied = m_appliedColours[role];
+        if (applied == wanted)
+            return;
         QPalette palette = this->palette();
-        palette.setColor(role, ToQColor(colour->Value()));
+        palette.setColor(role, wanted);
         this->setPalette(palette);
+        applied = wanted;
     }
 
     Ref<Model> m_model;
+    std::map<QPalette::ColorRole, QColor> m_appliedColours;
 };
 
 // The validation mask, as the model reads it: a keystroke or paste that would not fit is refused.
@@ -88,7 +97,9 @@ public:
         connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
             Ref<TextField> model = m_model;
             runtime::Dispatch([model, text] { model->UserEditedText(ToStdString(text)); });
-            Refresh();
+            // A refused edit changed nothing in the model: put its text back.
+            if (ToStdString(this->text()) != m_model->Text())
+                Refresh();
         });
         Refresh();
     }
