@@ -1,31 +1,11 @@
 #include "bench/bare_calculator.h"
 
-#include "calculator/bmi_bands.h"
+#include "bench/inline_results.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <charconv>
-#include <string>
 
 namespace lomvera::bench {
-
-namespace {
-
-std::int64_t ToInteger(const QString& text) {
-    const std::string digits = text.toStdString();
-    std::int64_t value = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    return value;
-}
-
-QString ToText(double value) {
-    char buffer[32];
-    auto end
-        = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7).ptr;
-    return QString::fromLatin1(buffer, static_cast<int>(end - buffer));
-}
-
-} // namespace
 
 BareCalculator::BareCalculator()
     : m_height(new QLineEdit("180", this))
@@ -46,28 +26,13 @@ BareCalculator::BareCalculator()
 }
 
 void BareCalculator::Recompute(const QString& heightText) {
-    const std::int64_t height = ToInteger(heightText);
-    const double weight = static_cast<double>(ToInteger(m_weight->text()));
-    const double metres = static_cast<double>(height) / 100.0;
-    const double square = metres * metres;
-    if (square == 0.0) {
+    const InlineResults results = ComputeInline(
+        ParseInteger(heightText.toStdString()), ParseInteger(m_weight->text().toStdString()));
+    if (results.bmi.empty())
         m_bmi->clear();
-    } else {
-        const double bmi = weight / square;
-        int band = 6;
-        if (bmi < 18.5)
-            band = 1;
-        else if (bmi < 25.0)
-            band = 2;
-        else if (bmi < 30.0)
-            band = 3;
-        else if (bmi < 35.0)
-            band = 4;
-        else if (bmi < 40.0)
-            band = 5;
-        m_bmi->setText(ToText(bmi) + QString::fromUtf8(kBandTexts[band - 1]));
-    }
-    m_ideal->setText(ToText(static_cast<double>(height - 100) * 0.9) + "kg");
+    else
+        m_bmi->setText(QString::fromStdString(results.bmi));
+    m_ideal->setText(QString::fromStdString(results.ideal));
 }
 
 } // namespace lomvera::bench
