@@ -27,7 +27,6 @@ public:
     std::size_t ClosedWindowCount() const { return m_closedWindows; }
 
     void AddPictureResource(const std::string& name, std::int64_t width, std::int64_t height);
-    void RemovePictureResource(const std::string& name) { m_pictures.erase(name); }
     std::size_t PictureLoadCount(const std::string& name) const;
 
 private:

@@ -120,9 +120,6 @@ void RequireMainThread() {
 void SetEventLoop(EventLoop* loop) {
     TheState().loop = loop;
 }
-EventLoop* CurrentEventLoop() {
-    return TheState().loop;
-}
 
 void RunEventLoop() {
     auto& state = TheState();

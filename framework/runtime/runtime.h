@@ -48,7 +48,6 @@ bool IsMainThread();
 void RequireMainThread();
 
 void SetEventLoop(EventLoop* loop);
-EventLoop* CurrentEventLoop();
 // Runs the loop until the application ends. An exception left pending by an event is raised
 // again once the loop has returned.
 void RunEventLoop();
