@@ -19,6 +19,11 @@ struct Case {
     std::string pesoideal;
 };
 
+// Test names carry the row's name; gtest need not print the row's bytes too.
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
 // Worked out by hand: the BMI is weight / ((h / 100.0) * (h / 100.0)) in doubles, shown with up
 // to 7 significant digits; the ideal weight is (h - 100) * 0.9 for "Masculino" and 0.85 otherwise.
 const Case kCases[] = {
