@@ -48,7 +48,7 @@ QtWindowView* QtWindowView::Of(const Window& window) {
 }
 
 void QtWindowView::ShowAsModelSays() {
-    ApplySize();
+    // The constructor's Refresh has sized the window already.
     if (m_window->DefaultLocation() == kCentreOnMainScreen) {
         if (QScreen* screen = QGuiApplication::primaryScreen()) {
             QRect frame(QPoint(), size());
