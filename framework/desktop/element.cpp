@@ -29,6 +29,8 @@ PropertyValue UIElement::Kept(const std::string& key) const {
             return std::uint8_t(0);
         case PropertyType::Integer:
             return std::int64_t(0);
+        case PropertyType::Object:
+            return Ref<Object>();
         }
     }
     return found->second;

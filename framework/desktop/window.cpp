@@ -55,7 +55,10 @@ const Class& Window::StaticClass() {
                     "DefaultLocation", &Window::DefaultLocation, &Window::SetDefaultLocation)
                 .Property<bool>("Visible", &Window::Visible, &Window::SetVisible)
                 .Property<bool>("HasBackgroundColor", &Window::HasBackgroundColor,
-                    &Window::SetHasBackgroundColor);
+                    &Window::SetHasBackgroundColor)
+                .ObjectProperty<ColorGroup>(
+                    "BackgroundColor", &Window::BackgroundColor, &Window::SetBackgroundColor)
+                .ObjectProperty<MenuBar>("MenuBar", &Window::GetMenuBar, &Window::SetMenuBar);
         });
 }
 

@@ -5,20 +5,23 @@
 #include "framework/desktop/label.h"
 #include "framework/desktop/push_button.h"
 #include "framework/desktop/text_field.h"
+#include "framework/qt/applied.h"
 #include "framework/qt/qt_colors.h"
 #include "framework/qt/qt_platform.h"
 #include "framework/runtime/runtime.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QValidator>
 #include <algorithm>
+#include <array>
 #include <map>
+#include <optional>
 
 namespace framework::qt {
 
@@ -35,8 +38,16 @@ int Clamped(std::int64_t value) {
     return static_cast<int>(std::clamp<std::int64_t>(value, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
 }
 
+// The menu bar taking the keyboard (Alt, F10, a menu's mnemonic) does not count as leaving the
+// field: like a popup, it keeps the selection that the Edit commands are about to act on.
+QFocusEvent KeepingSelection(const QFocusEvent& event) {
+    return QFocusEvent(event.type(),
+        event.reason() == Qt::MenuBarFocusReason ? Qt::PopupFocusReason : event.reason());
+}
+
 // What every control's widget shares: geometry, enabled, visible and tooltip from the model, and
-// the View link, which ends with the widget.
+// the View link, which ends with the widget. Each property reaches the widget only when it differs
+// from what was applied last, so a keystroke costs the one label text that changed.
 template <typename Widget, typename Model> class ControlView : public Widget, public View {
 public:
     ControlView(Model& model, QWidget* parent)
@@ -48,30 +59,37 @@ public:
 
 protected:
     void RefreshCommon() {
-        this->setObjectName(ToQString(m_model->Name()));
-        this->setGeometry(Clamped(m_model->Left()), Clamped(m_model->Top()),
-            Clamped(m_model->Width()), Clamped(m_model->Height()));
-        this->setEnabled(m_model->Enabled());
-        this->setVisible(m_model->Visible());
-        this->setToolTip(ToQString(m_model->Tooltip()));
+        if (m_name.Changes(m_model->Name()))
+            this->setObjectName(ToQString(m_model->Name()));
+        const std::array<std::int64_t, 4> geometry
+            = { m_model->Left(), m_model->Top(), m_model->Width(), m_model->Height() };
+        if (m_geometry.Changes(geometry))
+            this->setGeometry(Clamped(geometry[0]), Clamped(geometry[1]), Clamped(geometry[2]),
+                Clamped(geometry[3]));
+        if (m_enabled.Changes(m_model->Enabled()))
+            this->setEnabled(m_model->Enabled());
+        if (m_visible.Changes(m_model->Visible()))
+            this->setVisible(m_model->Visible());
+        if (m_tooltip.Changes(m_model->Tooltip()))
+            this->setToolTip(ToQString(m_model->Tooltip()));
     }
     void SetColour(QPalette::ColorRole role, const Ref<ColorGroup>& colour) {
-        if (!colour)
-            return;
-        // Setting a palette costs a style pass even when nothing changes, and every keystroke
-        // refreshes the result labels: only a new colour is applied.
-        const QColor wanted = ToQColor(colour->Value());
-        QColor& applied = m_appliedColours[role];
-        if (applied == wanted)
+        if (!colour || !m_colours[role].Changes(colour->Value().value))
             return;
         QPalette palette = this->palette();
-        palette.setColor(role, wanted);
+        palette.setColor(role, ToQColor(colour->Value()));
         this->setPalette(palette);
-        applied = wanted;
     }
 
     Ref<Model> m_model;
-    std::map<QPalette::ColorRole, QColor> m_appliedColours;
+
+private:
+    Applied<std::string> m_name;
+    Applied<std::array<std::int64_t, 4>> m_geometry;
+    Applied<bool> m_enabled;
+    Applied<bool> m_visible;
+    Applied<std::string> m_tooltip;
+    std::map<QPalette::ColorRole, Applied<std::uint32_t>> m_colours;
 };
 
 // The validation mask, as the model reads it: a keystroke or paste that would not fit is refused.
@@ -88,33 +106,89 @@ private:
     const TextField& m_field;
 };
 
+// Hands every change of a line edit's text to the model, whatever made it: typing, paste, undo,
+// or a setText from the accessibility interface, which no validator sees. The texts that the view
+// itself puts there on the model's behalf are not handed back.
+class TextFollower {
+public:
+    explicit TextFollower(QLineEdit& lineEdit)
+        : m_lineEdit(lineEdit) { }
+
+    // What the line edit shows, as the model last heard of it or told it.
+    const std::string& ShownText() const { return m_shown; }
+
+    // Shows the model's text.
+    void Show(const std::string& text) {
+        Pushing([&] {
+            if (m_lineEdit.text() != ToQString(text))
+                m_lineEdit.setText(ToQString(text));
+        });
+    }
+    // Runs change, which may alter the line edit's text, on the model's behalf.
+    template <typename Change> void Pushing(Change change) {
+        m_pushing = true;
+        change();
+        m_pushing = false;
+        m_shown = ToStdString(m_lineEdit.text());
+    }
+
+    // The line edit's text became text: hands it to take, unless the view is pushing it.
+    template <typename Take> void Follow(const QString& text, Take take) {
+        if (m_pushing)
+            return;
+        m_shown = ToStdString(text);
+        runtime::Dispatch([&] { take(m_shown); });
+    }
+
+private:
+    QLineEdit& m_lineEdit;
+    std::string m_shown;
+    bool m_pushing = false;
+};
+
 class TextFieldView : public ControlView<QLineEdit, TextField> {
 public:
     TextFieldView(TextField& field, QWidget* parent)
         : ControlView(field, parent) {
         setValidator(new MaskValidator(field, this));
-        // textEdited comes for the user's edits only (typing, paste, cut, delete, undo).
-        connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+        connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
             Ref<TextField> model = m_model;
-            runtime::Dispatch([model, text] { model->UserEditedText(ToStdString(text)); });
-            // A refused edit changed nothing in the model: put its text back.
-            if (ToStdString(this->text()) != m_model->Text())
-                Refresh();
+            m_follower.Follow(
+                text, [&](const std::string& typed) { model->UserEditedText(typed); });
+            // A refused text changed nothing in the model: the field shows the model's again.
+            if (m_model->Text() != m_follower.ShownText())
+                m_follower.Show(m_model->Text());
         });
         Refresh();
     }
     void Refresh() override {
         RefreshCommon();
-        const QString text = ToQString(m_model->Text());
-        if (this->text() != text)
-            setText(text);
-        setReadOnly(m_model->ReadOnly());
-        setFrame(m_model->HasBorder());
-        setEchoMode(m_model->Password() ? QLineEdit::Password : QLineEdit::Normal);
-        setPlaceholderText(ToQString(m_model->Hint()));
+        if (m_model->Text() != m_follower.ShownText())
+            m_follower.Show(m_model->Text());
+        if (m_readOnly.Changes(m_model->ReadOnly()))
+            setReadOnly(m_model->ReadOnly());
+        if (m_frame.Changes(m_model->HasBorder()))
+            setFrame(m_model->HasBorder());
+        if (m_password.Changes(m_model->Password()))
+            setEchoMode(m_model->Password() ? QLineEdit::Password : QLineEdit::Normal);
+        if (m_hint.Changes(m_model->Hint()))
+            setPlaceholderText(ToQString(m_model->Hint()));
         SetColour(QPalette::Base, m_model->BackgroundColor());
         SetColour(QPalette::Text, m_model->TextColor());
     }
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override {
+        QFocusEvent kept = KeepingSelection(*event);
+        QLineEdit::focusOutEvent(&kept);
+    }
+
+private:
+    TextFollower m_follower { *this };
+    Applied<bool> m_readOnly;
+    Applied<bool> m_frame;
+    Applied<bool> m_password;
+    Applied<std::string> m_hint;
 };
 
 class LabelView : public ControlView<QLabel, Label> {
@@ -126,14 +200,23 @@ public:
     }
     void Refresh() override {
         RefreshCommon();
-        setText(ToQString(m_model->Text()));
-        setWordWrap(m_model->Multiline());
-        setAlignment(
-            m_model->Multiline() ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignLeft | Qt::AlignVCenter);
-        setTextInteractionFlags(
-            m_model->Selectable() ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
+        if (m_text.Changes(m_model->Text()))
+            setText(ToQString(m_model->Text()));
+        if (m_multiline.Changes(m_model->Multiline())) {
+            setWordWrap(m_model->Multiline());
+            setAlignment(m_model->Multiline() ? Qt::AlignLeft | Qt::AlignTop
+                                              : Qt::AlignLeft | Qt::AlignVCenter);
+        }
+        if (m_selectable.Changes(m_model->Selectable()))
+            setTextInteractionFlags(
+                m_model->Selectable() ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
         SetColour(QPalette::WindowText, m_model->TextColor());
     }
+
+private:
+    Applied<std::string> m_text;
+    Applied<bool> m_multiline;
+    Applied<bool> m_selectable;
 };
 
 class ComboBoxView : public ControlView<QComboBox, ComboBox> {
@@ -143,10 +226,14 @@ public:
         setEditable(true);
         // Enter must not add what was typed to the list: the items are the model's.
         setInsertPolicy(QComboBox::NoInsert);
-        connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
+        // Typing, picking a row and setCurrentIndex all change the line edit's text.
+        m_follower.emplace(*lineEdit());
+        connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString& text) {
             Ref<ComboBox> model = m_model;
-            runtime::Dispatch([model, text] { model->UserEditedText(ToStdString(text)); });
+            m_follower->Follow(
+                text, [&](const std::string& typed) { model->UserEditedText(typed); });
         });
+        // A row picked whose text is shown already changes no text, but still selects the row.
         connect(this, qOverload<int>(&QComboBox::activated), this, [this](int row) {
             Ref<ComboBox> model = m_model;
             runtime::Dispatch([model, row] { model->UserSelectedRow(row); });
@@ -155,26 +242,42 @@ public:
     }
     void Refresh() override {
         RefreshCommon();
-        QSignalBlocker blocker(this);
-        QStringList items;
-        for (const std::string& item : m_model->Items())
-            items << ToQString(item);
-        QStringList shown;
-        for (int i = 0; i < count(); ++i)
-            shown << itemText(i);
-        if (shown != items) {
-            clear();
-            addItems(items);
+        if (m_items.Changes(m_model->Items())) {
+            QStringList items;
+            for (const std::string& item : m_model->Items())
+                items << ToQString(item);
+            m_follower->Pushing([&] {
+                clear();
+                addItems(items);
+            });
+            // Adding items selected a row of Qt's choosing.
+            m_row.Forget();
         }
-        if (m_model->SelectedRowIndex() >= 0 && m_model->SelectedRowIndex() < count())
-            setCurrentIndex(static_cast<int>(m_model->SelectedRowIndex()));
-        const QString text = ToQString(m_model->Text());
-        if (currentText() != text)
-            setEditText(text);
-        if (!m_model->AllowAutoComplete())
+        const std::int64_t row = m_model->SelectedRowIndex();
+        if (m_row.Changes(row) && row >= 0 && row < count())
+            m_follower->Pushing([&] { setCurrentIndex(static_cast<int>(row)); });
+        if (m_model->Text() != m_follower->ShownText())
+            m_follower->Show(m_model->Text());
+        if (m_autoComplete.Changes(m_model->AllowAutoComplete()) && !m_model->AllowAutoComplete())
             setCompleter(nullptr);
-        lineEdit()->setPlaceholderText(ToQString(m_model->Hint()));
+        if (m_hint.Changes(m_model->Hint()))
+            lineEdit()->setPlaceholderText(ToQString(m_model->Hint()));
     }
+
+protected:
+    // The combo box hands its focus events on to its line edit.
+    void focusOutEvent(QFocusEvent* event) override {
+        QFocusEvent kept = KeepingSelection(*event);
+        QComboBox::focusOutEvent(&kept);
+    }
+
+private:
+    // The line edit exists once the combo box is editable.
+    std::optional<TextFollower> m_follower;
+    Applied<std::vector<std::string>> m_items;
+    Applied<std::int64_t> m_row;
+    Applied<bool> m_autoComplete;
+    Applied<std::string> m_hint;
 };
 
 class CanvasView : public ControlView<QWidget, Canvas> {
@@ -185,8 +288,10 @@ public:
     }
     void Refresh() override {
         RefreshCommon();
-        setFocusPolicy(m_model->AllowFocus() ? Qt::StrongFocus : Qt::NoFocus);
-        update();
+        if (m_allowFocus.Changes(m_model->AllowFocus()))
+            setFocusPolicy(m_model->AllowFocus() ? Qt::StrongFocus : Qt::NoFocus);
+        if (m_backdrop.Changes(m_model->Backdrop().get()))
+            update();
     }
 
 protected:
@@ -204,6 +309,10 @@ protected:
         Ref<Canvas> model = m_model;
         runtime::Dispatch([model, at] { model->UserDoubleClicked(at.x(), at.y()); });
     }
+
+private:
+    Applied<bool> m_allowFocus;
+    Applied<const Picture*> m_backdrop;
 };
 
 class PushButtonView : public ControlView<QPushButton, PushButton> {
@@ -218,9 +327,15 @@ public:
     }
     void Refresh() override {
         RefreshCommon();
-        setText(ToQString(m_model->Caption()));
-        setDefault(m_model->Default());
+        if (m_caption.Changes(m_model->Caption()))
+            setText(ToQString(m_model->Caption()));
+        if (m_default.Changes(m_model->Default()))
+            setDefault(m_model->Default());
     }
+
+private:
+    Applied<std::string> m_caption;
+    Applied<bool> m_default;
 };
 
 QWidget* CreateView(Control& control, QWidget* parent) {

@@ -12,17 +12,17 @@
 #include <QPointer>
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace framework::qt {
 
 namespace {
 
-// The text widget that has the focus, the line edit inside an editable combo box included.
-QLineEdit* FocusedLineEdit() {
-    QWidget* focus = QApplication::focusWidget();
-    if (auto* lineEdit = qobject_cast<QLineEdit*>(focus))
+// The line edit that receives a widget's text editing: itself, or an editable combo box's own.
+QLineEdit* LineEditOf(QWidget* widget) {
+    if (auto* lineEdit = qobject_cast<QLineEdit*>(widget))
         return lineEdit;
-    if (auto* comboBox = qobject_cast<QComboBox*>(focus))
+    if (auto* comboBox = qobject_cast<QComboBox*>(widget))
         return comboBox->lineEdit();
     return nullptr;
 }
@@ -63,42 +63,70 @@ const std::map<std::string, EditCommand>& EditCommands() {
     return commands;
 }
 
-// Keeps the Edit actions enabled exactly when they apply to the focused field.
-class EditActionState : public QObject {
+// The field that the Edit commands act on: the one with the focus, or the one that had it when
+// a menu took the focus (the menu bar from the keyboard, a popup), so that a menu opened with
+// Alt+E edits the field the user was in. Nothing when the focus went to something else.
+class EditTarget : public QObject {
 public:
-    EditActionState(QMenuBar* bar)
-        : QObject(bar) {
-        connect(qApp, &QApplication::focusChanged, this, [this] { Follow(FocusedLineEdit()); });
-        connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] { Update(); });
+    explicit EditTarget(QObject* parent)
+        : QObject(parent) {
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            // A window losing the focus, or a menu borrowing it, leaves the field the target.
+            if (!now || qobject_cast<QMenuBar*>(now) || qobject_cast<QMenu*>(now))
+                return;
+            m_field = LineEditOf(now);
+        });
     }
-    void Add(const std::string& name, QAction* action) { m_actions.emplace_back(name, action); }
-    void Update() {
-        QLineEdit* focused = FocusedLineEdit();
-        for (auto& [name, action] : m_actions) {
-            const EditCommand& command = EditCommands().at(name);
-            action->setEnabled(focused && command.applies(*focused));
+    QLineEdit* Field() const { return m_field; }
+
+private:
+    QPointer<QLineEdit> m_field;
+};
+
+// The Edit items' state is worked out for the target field when their menu is about to show,
+// and when one is chosen or its shortcut fires; never on a keystroke, since reading the clipboard
+// is a round trip to whichever client owns it. While no menu shows, the items stay enabled so
+// that their shortcuts reach the check at the moment they fire.
+class EditItems : public QObject {
+public:
+    explicit EditItems(QMenuBar* bar)
+        : QObject(bar)
+        , m_target(new EditTarget(this)) { }
+
+    void Add(const EditCommand& command, QMenu& menu, QAction* action) {
+        if (m_items.empty() || m_menus.back() != &menu) {
+            m_menus.push_back(&menu);
+            connect(&menu, &QMenu::aboutToShow, this, [this] { ShowState(); });
+            connect(&menu, &QMenu::aboutToHide, this, [this] { EnableAll(); });
         }
+        m_items.emplace_back(&command, action);
+        connect(action, &QAction::triggered, this, [this, &command] {
+            if (QLineEdit* field = m_target->Field(); field && command.applies(*field))
+                command.run(*field);
+        });
     }
 
 private:
-    void Follow(QLineEdit* lineEdit) {
-        for (auto& connection : m_followed)
-            disconnect(connection);
-        m_followed.clear();
-        if (lineEdit) {
-            m_followed.push_back(
-                connect(lineEdit, &QLineEdit::selectionChanged, this, [this] { Update(); }));
-            m_followed.push_back(
-                connect(lineEdit, &QLineEdit::textChanged, this, [this] { Update(); }));
+    void ShowState() {
+        QLineEdit* field = m_target->Field();
+        for (auto& [command, action] : m_items) {
+            if (action)
+                action->setEnabled(field && command->applies(*field));
         }
-        Update();
+    }
+    void EnableAll() {
+        for (auto& [command, action] : m_items) {
+            if (action)
+                action->setEnabled(true);
+        }
     }
 
-    std::vector<std::pair<std::string, QPointer<QAction>>> m_actions;
-    std::vector<QMetaObject::Connection> m_followed;
+    EditTarget* m_target;
+    std::vector<QMenu*> m_menus; // the menus that hold Edit items
+    std::vector<std::pair<const EditCommand*, QPointer<QAction>>> m_items;
 };
 
-void AddItem(QMenu& menu, MenuItem& item, EditActionState& editState) {
+void AddItem(QMenu& menu, MenuItem& item, EditItems& editItems) {
     if (item.IsSeparator()) {
         menu.addSeparator()->setVisible(item.Visible());
         return;
@@ -113,14 +141,8 @@ void AddItem(QMenu& menu, MenuItem& item, EditActionState& editState) {
     else
         action->setMenuRole(QAction::NoRole);
 
-    auto found = EditCommands().find(item.Name());
-    if (found != EditCommands().end()) {
-        editState.Add(item.Name(), action);
-        const EditCommand& command = found->second;
-        QObject::connect(action, &QAction::triggered, action, [&command] {
-            if (QLineEdit* focused = FocusedLineEdit(); focused && command.applies(*focused))
-                command.run(*focused);
-        });
+    if (auto found = EditCommands().find(item.Name()); found != EditCommands().end()) {
+        editItems.Add(found->second, menu, action);
         return;
     }
     Ref<MenuItem> model(&item);
@@ -138,17 +160,14 @@ QKeySequence ShortcutFor(const std::string& shortcut) {
 
 QMenuBar* BuildMenuBar(MenuBar& bar, QWidget* parent) {
     auto* menuBar = new QMenuBar(parent);
-    auto* editState = new EditActionState(menuBar);
+    auto* editItems = new EditItems(menuBar);
     for (std::size_t i = 0; i < bar.Count(); ++i) {
         Ref<MenuItem> top = bar.ItemAt(i);
         QMenu* menu = menuBar->addMenu(QString::fromStdString(top->Text()));
         menu->menuAction()->setVisible(top->Visible());
-        QObject::connect(
-            menu, &QMenu::aboutToShow, editState, [editState] { editState->Update(); });
         for (std::size_t j = 0; j < top->Count(); ++j)
-            AddItem(*menu, *top->ItemAt(j), *editState);
+            AddItem(*menu, *top->ItemAt(j), *editItems);
     }
-    editState->Update();
     return menuBar;
 }
 

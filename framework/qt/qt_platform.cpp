@@ -1,6 +1,7 @@
 #include "framework/qt/qt_platform.h"
 
 #include "framework/desktop/window.h"
+#include "framework/qt/display_check.h"
 #include "framework/qt/qt_window_view.h"
 #include "framework/runtime/runtime.h"
 
@@ -19,7 +20,18 @@ void QtPlatform::Initialise(const PlatformSettings& settings) {
         QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
             Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     // Qt follows the system's light or dark appearance by itself; the switch asks for nothing more.
-    m_application = std::make_unique<QApplication>(runtime::ArgumentCount(), runtime::Arguments());
+
+    // The program reads no command line, so Qt gets the program's name alone: no toolkit option
+    // (-qwindowtitle, -style, -platform, ...) can change the window, and the runtime keeps the
+    // process's arguments as they came, which Qt would otherwise strip of its options.
+    char** arguments = runtime::Arguments();
+    m_programName
+        = runtime::ArgumentCount() > 0 && arguments && arguments[0] ? arguments[0] : "lomvera";
+    m_toolkitArguments = { m_programName.data(), nullptr };
+    m_toolkitArgumentCount = 1;
+    RequireReachableDisplay(m_programName);
+    m_application
+        = std::make_unique<QApplication>(m_toolkitArgumentCount, m_toolkitArguments.data());
     // The program decides when closing a window quits.
     QApplication::setQuitOnLastWindowClosed(false);
     runtime::AtFinalisation([this] { Shutdown(); });

@@ -9,7 +9,9 @@
 #include "framework/qt/qt_event_loop.h"
 
 #include <QImage>
+#include <array>
 #include <memory>
+#include <string>
 
 class QApplication;
 
@@ -40,6 +42,10 @@ public:
 private:
     void Shutdown();
 
+    // What the QApplication was given; it keeps referring to them while it lives.
+    std::string m_programName;
+    std::array<char*, 2> m_toolkitArguments {};
+    int m_toolkitArgumentCount = 0;
     std::unique_ptr<QApplication> m_application;
     QtEventLoop m_loop;
 };

@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
 #include <algorithm>
@@ -34,6 +35,13 @@ QtWindowView::QtWindowView(Window& window)
     std::vector<QWidget*> focusOrder = CreateControlViews(window, m_content);
     for (std::size_t i = 1; i < focusOrder.size(); ++i)
         QWidget::setTabOrder(focusOrder[i - 1], focusOrder[i]);
+    // The window opens with the focus in its first control as Tab would put it there: a field's
+    // text selected, so that what the user types first replaces it.
+    if (!focusOrder.empty()) {
+        focusOrder.front()->setFocus(Qt::TabFocusReason);
+        if (auto* field = qobject_cast<QLineEdit*>(focusOrder.front()))
+            field->selectAll();
+    }
 
     window.AttachView(this);
     Refresh();
@@ -60,7 +68,8 @@ void QtWindowView::ShowAsModelSays() {
 }
 
 void QtWindowView::Refresh() {
-    setWindowTitle(QString::fromStdString(m_window->Title()));
+    if (m_title.Changes(m_window->Title()))
+        setWindowTitle(QString::fromStdString(m_window->Title()));
 
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (m_window->HasCloseButton())
@@ -81,8 +90,11 @@ void QtWindowView::Refresh() {
 void QtWindowView::ApplyColours() {
     // Without HasBackgroundColor the colour is kept in the model but not painted.
     const Ref<ColorGroup>& colour = m_window->BackgroundColor();
-    m_content->setAutoFillBackground(m_window->HasBackgroundColor() && colour);
-    if (m_window->HasBackgroundColor() && colour) {
+    const bool painted = m_window->HasBackgroundColor() && colour;
+    if (!m_background.Changes(painted ? std::optional(colour->Value().value) : std::nullopt))
+        return;
+    m_content->setAutoFillBackground(painted);
+    if (painted) {
         QPalette palette = m_content->palette();
         palette.setColor(QPalette::Window, ToQColor(colour->Value()));
         m_content->setPalette(palette);
@@ -93,6 +105,10 @@ void QtWindowView::ApplySize() {
     // On Linux the bar takes room inside the window; a native bar (macOS) takes none.
     auto* bar = qobject_cast<QMenuBar*>(menuWidget());
     const int menuHeight = bar && !bar->isNativeMenuBar() ? bar->sizeHint().height() : 0;
+    if (!m_size.Changes({ m_window->Width(), m_window->Height(), m_window->MinimumWidth(),
+            m_window->MinimumHeight(), m_window->MaximumWidth(), m_window->MaximumHeight(),
+            (menuHeight << 1) | m_window->Resizeable() }))
+        return;
     const QSize content(ToPixels(m_window->Width()), ToPixels(m_window->Height()));
     m_content->setMinimumSize(content);
     if (!m_window->Resizeable()) {

@@ -2,12 +2,15 @@
 
 #include "framework/desktop/element.h"
 #include "framework/desktop/window.h"
+#include "framework/qt/applied.h"
 
 #include <QMainWindow>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
 
 namespace framework::qt {
-
-class EditCommands;
 
 // A window's widget: a QMainWindow whose menu bar sits above a content area of exactly the
 // window's width and height, in which the controls stand at their own coordinates.
@@ -32,6 +35,9 @@ private:
 
     Ref<Window> m_window;
     QWidget* m_content;
+    Applied<std::string> m_title;
+    Applied<std::optional<std::uint32_t>> m_background; // nothing: the default background shows
+    Applied<std::array<std::int64_t, 7>> m_size;
 };
 
 } // namespace framework::qt

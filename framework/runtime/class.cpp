@@ -23,6 +23,8 @@ const char* NameOf(PropertyType type) {
         return "Single";
     case PropertyType::Enumeration:
         return "Enumeration";
+    case PropertyType::Object:
+        return "Object";
     }
     return "?";
 }

@@ -13,11 +13,13 @@
 
 namespace framework {
 
-// A value in a stored property list: 64-bit integer, Boolean, text, single-precision number or
-// 8-bit enumeration.
-using PropertyValue = std::variant<std::int64_t, bool, std::string, float, std::uint8_t>;
+// A property's value: 64-bit integer, Boolean, text, single-precision number, 8-bit enumeration
+// or an object (a window's menu bar, a colour group). Stored lists hold the first five only.
+using PropertyValue
+    = std::variant<std::int64_t, bool, std::string, float, std::uint8_t, Ref<Object>>;
 
-enum class PropertyType { Integer, Boolean, Text, Single, Enumeration };
+// In the order of PropertyValue's alternatives.
+enum class PropertyType { Integer, Boolean, Text, Single, Enumeration, Object };
 
 PropertyType TypeOf(const PropertyValue& value);
 const char* NameOf(PropertyType type);

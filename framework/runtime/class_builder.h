@@ -84,6 +84,8 @@ struct PropertyTypeOf<float> : std::integral_constant<PropertyType, PropertyType
 template <>
 struct PropertyTypeOf<std::uint8_t>
     : std::integral_constant<PropertyType, PropertyType::Enumeration> { };
+template <>
+struct PropertyTypeOf<Ref<Object>> : std::integral_constant<PropertyType, PropertyType::Object> { };
 
 // Builds the Class record of T from member-function pointers, so a class's registration reads as
 // one table: own methods in method-table order, events, attributes, interfaces and properties.
@@ -167,6 +169,18 @@ public:
             },
             [getter](const Object& object) {
                 return PropertyValue(P((dynamic_cast<const C&>(object).*getter)()));
+            } });
+        return *this;
+    }
+    // A property that holds an object of kind U: set through the kind-testing cast.
+    template <typename U, typename C, typename G, typename S>
+    ClassBuilder& ObjectProperty(std::string name, G (C::*getter)() const, void (C::*setter)(S)) {
+        m_class.m_properties.push_back({ std::move(name), PropertyType::Object,
+            [setter](Object& object, const PropertyValue& value) {
+                (dynamic_cast<C&>(object).*setter)(KindCast<U>(std::get<Ref<Object>>(value)));
+            },
+            [getter](const Object& object) {
+                return PropertyValue(Ref<Object>((dynamic_cast<const C&>(object).*getter)()));
             } });
         return *this;
     }

@@ -35,6 +35,10 @@ void RaiseObject(Ref<Object> object) {
     throw Raised(std::move(object));
 }
 
+void RaiseNilObjectAccess() {
+    Raise<NilObjectException>("call on a missing object");
+}
+
 std::string Describe(const Object& raised) {
     std::string text = raised.GetClass().Name();
     if (auto* exception = dynamic_cast<const RuntimeException*>(&raised);

@@ -7,6 +7,10 @@
 
 namespace framework {
 
+// A call through an empty reference: raises NilObjectException, the framework's answer to a call
+// on a missing object. Kept out of line so that the test stays one compare and a jump.
+[[noreturn]] void RaiseNilObjectAccess();
+
 // The owning reference: copying adds one, dropping releases one. An empty Ref is "nothing".
 template <typename T> class Ref {
 public:
@@ -48,8 +52,16 @@ public:
     [[nodiscard]] T* LeakRef() noexcept { return std::exchange(m_object, nullptr); }
 
     T* get() const noexcept { return m_object; }
-    T* operator->() const noexcept { return m_object; }
-    T& operator*() const noexcept { return *m_object; }
+    T* operator->() const {
+        if (!m_object) [[unlikely]]
+            RaiseNilObjectAccess();
+        return m_object;
+    }
+    T& operator*() const {
+        if (!m_object) [[unlikely]]
+            RaiseNilObjectAccess();
+        return *m_object;
+    }
     explicit operator bool() const noexcept { return m_object != nullptr; }
     void reset() { *this = Ref(); }
 

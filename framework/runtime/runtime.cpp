@@ -61,9 +61,14 @@ char** Environment() {
 }
 
 void RunInitialisers(std::span<const Initialiser> programInitialisers) {
-    RegisterRuntimeClasses();
-    for (Initialiser initialiser : programInitialisers)
-        initialiser();
+    // A failing initialiser stops the list; its exception waits for the start-up's hand-off.
+    try {
+        RegisterRuntimeClasses();
+        for (Initialiser initialiser : programInitialisers)
+            initialiser();
+    } catch (...) {
+        KeepPendingException(std::current_exception());
+    }
 }
 
 void AtFinalisation(std::function<void()> finaliser) {
@@ -197,12 +202,13 @@ void HandleUnhandledException(const std::exception_ptr& exception) {
 
 bool IsUserEventImplemented(const Object& object, const std::string& className,
     const std::string& eventName, bool userImplemented) {
-    (void)userImplemented; // the framework has no implementations of its own to add
     for (const Class* cls = &object.GetClass(); cls; cls = cls->Base()) {
-        if (cls->Name() == className || cls->ShortName() == className)
-            return cls->FindEvent(eventName) != nullptr;
+        if (cls->ShortName() != className)
+            continue;
+        // The framework has no implementations of its own, so only the program's can answer.
+        return userImplemented && cls->FindEvent(eventName) != nullptr;
     }
-    return false;
+    Raise<RuntimeException>(object.GetClass().Name() + " has no class " + className + " to ask");
 }
 
 bool RaiseEvent(Object& object, const std::string& event) {

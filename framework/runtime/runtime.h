@@ -24,7 +24,8 @@ char** Arguments();
 char** Environment();
 
 using Initialiser = void (*)();
-// The framework's own class initialisers first, then the program's, in the given order.
+// The framework's own class initialisers first, then the program's, in the given order. One that
+// raises ends the list and leaves its exception pending for the start-up.
 void RunInitialisers(std::span<const Initialiser> programInitialisers);
 
 // Finalisers run last registered, first run; each runs once.
@@ -67,8 +68,10 @@ std::exception_ptr TakePendingException();
 // a failure.
 void HandleUnhandledException(const std::exception_ptr& exception);
 
-// Whether the class of object known as className implements eventName. Only events the program's
-// own classes register count; the framework implements none of its own by default.
+// Whether the class that the program knows as className (the last dotted part of its registered
+// name: "Window1" for "Window1.Window1"), object's own class or one of its bases, implements
+// eventName. userImplemented asks about the program's implementations; the framework has none of
+// its own, so without it the answer is false. Raises when no class of object has that name.
 bool IsUserEventImplemented(const Object& object, const std::string& className,
     const std::string& eventName, bool userImplemented);
 // Calls the implementation of event that object's class registered; false when there is none.

@@ -259,6 +259,8 @@ TEST_F(RuntimeTest, InitialiseMakesTheCallingThreadTheMainThread) {
     EXPECT_TRUE(runtime::IsMainThread());
 }
 
+// The name asked about is the one the program knows a class by: the last part of its registered
+// name, which must be the object's own class or one of its bases.
 TEST(UserEventTest, IsUserEventImplementedAnswersFromTheNamedClassesOwnEvents) {
     Ref<framework_test::Door> door = New<framework_test::Door>();
     Ref<framework_test::PlainDoor> plainDoor = New<framework_test::PlainDoor>();
@@ -267,20 +269,37 @@ TEST(UserEventTest, IsUserEventImplementedAnswersFromTheNamedClassesOwnEvents) {
         const Object* object;
         const char* className;
         const char* event;
+        bool userImplemented;
         bool implemented;
     } rows[] = {
-        { "FullName", door.get(), "Tests.Door", "Open", true },
-        { "ShortName", door.get(), "Door", "Open", true },
-        { "EventTheClassDoesNotRegister", door.get(), "Tests.Door", "Close", false },
-        { "ClassNotInTheObjectsChain", door.get(), "Tests.Shape", "Open", false },
-        { "FrameworkBaseImplementsNothing", door.get(), "Object", "Open", false },
-        { "BaseOfTheObjectsClassByName", plainDoor.get(), "Door", "Open", true },
-        { "SubclassThatRegistersNothingItself", plainDoor.get(), "PlainDoor", "Open", false },
+        { "ShortName", door.get(), "Door", "Open", true, true },
+        { "EventTheClassDoesNotRegister", door.get(), "Door", "Close", true, false },
+        { "FrameworkBaseImplementsNothing", door.get(), "Object", "Open", true, false },
+        { "BaseOfTheObjectsClassByName", plainDoor.get(), "Door", "Open", true, true },
+        { "SubclassThatRegistersNothingItself", plainDoor.get(), "PlainDoor", "Open", true, false },
+        { "NotAskingAboutTheProgramsImplementations", door.get(), "Door", "Open", false, false },
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(runtime::IsUserEventImplemented(*row.object, row.className, row.event, true),
+        EXPECT_EQ(runtime::IsUserEventImplemented(
+                      *row.object, row.className, row.event, row.userImplemented),
             row.implemented);
+    }
+}
+
+TEST(UserEventTest, IsUserEventImplementedRaisesForANameNoClassOfTheObjectHas) {
+    Ref<framework_test::Door> door = New<framework_test::Door>();
+    const std::pair<const char*, const char*> rows[] = {
+        { "FullRegisteredName", "Tests.Door" },
+        { "ClassNotInTheObjectsChain", "Shape" },
+        { "Empty", "" },
+    };
+    for (const auto& [name, className] : rows) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(RaisedClassName([&] {
+            (void)runtime::IsUserEventImplemented(*door, className, "Open", true);
+        }),
+            "RuntimeException");
     }
 }
 

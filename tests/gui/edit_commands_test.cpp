@@ -20,10 +20,18 @@ std::string Described(const Enabled& enabled) {
     return text;
 }
 
+// What the Edit menu shows once opened, as with Alt+E; it is closed again afterwards.
 Enabled ShownEnabled() {
+    PressKey(Qt::Key_E, Qt::AltModifier);
     Enabled enabled {};
-    for (std::size_t i = 0; i < enabled.size(); ++i)
-        enabled[i] = MenuItem("&Edit", kEditItems[i]).isEnabled();
+    QMenu& menu = OpenMenu();
+    for (std::size_t i = 0; i < enabled.size(); ++i) {
+        QAction& item = MenuItem("&Edit", kEditItems[i]);
+        if (!menu.actions().contains(&item))
+            throw MissingWidget("Alt+E opened another menu than Edit");
+        enabled[i] = item.isEnabled();
+    }
+    LeaveMenus();
     return enabled;
 }
 

@@ -119,4 +119,32 @@ QAction& MenuItem(const QString& menu, const QString& item) {
     throw MissingWidget("no menu item " + menu.toStdString() + " > " + item.toStdString());
 }
 
+void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    // No widget named: QTest gives the key to the open popup or the focus widget, after the
+    // shortcut map has had its turn, as the window system would.
+    QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
+}
+
+void TypeKeys(const char* keys) {
+    QTest::keyClicks(static_cast<QWidget*>(nullptr), QString::fromUtf8(keys));
+}
+
+QMenu& OpenMenu() {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu || !menu->isVisible())
+        throw MissingWidget("no menu is open");
+    return *menu;
+}
+
+void LeaveMenus() {
+    for (int i = 0; i < 3; ++i) {
+        const bool menuOpen = QApplication::activePopupWidget() != nullptr;
+        const bool barHasKeyboard = qobject_cast<QMenuBar*>(QApplication::focusWidget()) != nullptr;
+        if (!menuOpen && !barHasKeyboard)
+            return;
+        PressKey(Qt::Key_Escape);
+    }
+    throw MissingWidget("the menus still hold the keyboard after three Escapes");
+}
+
 } // namespace lomvera::gui

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMainWindow>
+#include <QMenu>
 #include <QString>
 #include <functional>
 #include <gtest/gtest.h>
@@ -49,5 +50,14 @@ template <typename Widget> Widget& Named(const QString& name) {
 
 // The item of the window's menu bar with these texts, as the bar shows them ("&File", "&Quit").
 QAction& MenuItem(const QString& menu, const QString& item);
+
+// A key as a person presses it: it goes through the shortcuts to whatever has the keyboard, the
+// open menu included.
+void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void TypeKeys(const char* keys);
+// The menu that is open now; throws when none is.
+QMenu& OpenMenu();
+// Escape until no menu is open and the menu bar has given the keyboard back.
+void LeaveMenus();
 
 } // namespace lomvera::gui
