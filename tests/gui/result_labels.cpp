@@ -1,6 +1,6 @@
 #include "tests/gui/result_labels.h"
 
-#include "calculator/bmi_bands.h"
+#include "tests/calculator/band_texts.h"
 #include "tests/gui/program_run.h"
 
 #include <QLabel>
@@ -19,7 +19,7 @@ Results ShownResults() {
 Results ExpectedResults(const char* bmi, int band, const char* idealKilograms) {
     QString bmiText = QString::fromUtf8(bmi);
     if (band >= 1 && band <= 6)
-        bmiText += QString::fromUtf8(kBandTexts[band - 1]);
+        bmiText += QString::fromStdString(lomvera::testing::kBands[band - 1]);
     return { bmiText, QString::fromUtf8(idealKilograms) + "kg" };
 }
 

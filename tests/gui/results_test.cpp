@@ -2,6 +2,8 @@
 #include "tests/gui/result_labels.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -47,6 +49,31 @@ void PickFromList(const QString& item) {
         throw MissingWidget("no item " + item.toStdString());
     const QPoint centre = list->visualRect(list->model()->index(row, 0)).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
+}
+
+// What a screen reader or voice control does: it sets the text through the widget's accessible
+// interface, which never passes the keyboard, nor always the validator.
+// The editable text of a combo box is its line edit's.
+QAccessibleInterface& Accessible(const char* widgetName) {
+    QWidget* widget = &Named<QWidget>(widgetName);
+    if (auto* comboBox = qobject_cast<QComboBox*>(widget))
+        widget = comboBox->lineEdit();
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    if (!accessible)
+        throw MissingWidget(std::string("no accessible interface for ") + widgetName);
+    return *accessible;
+}
+
+void SetAccessibleValue(const char* widgetName, const char* text) {
+    Accessible(widgetName).setText(QAccessible::Value, QString::fromUtf8(text));
+}
+
+void ReplaceAccessibleText(const char* widgetName, const char* text) {
+    QAccessibleInterface& accessible = Accessible(widgetName);
+    QAccessibleEditableTextInterface* editable = accessible.editableTextInterface();
+    if (!editable)
+        throw MissingWidget(std::string("no editable text interface for ") + widgetName);
+    editable->replaceText(0, accessible.text(QAccessible::Value).size(), QString::fromUtf8(text));
 }
 
 class ResultsTest : public ProgramTest { };
@@ -105,6 +132,50 @@ TEST_F(ResultsTest, FollowEveryKeystrokeAndPick) {
             EXPECT_EQ(ExpectedResults(step.bmi, step.band, step.idealWeight), ShownResults());
         }
         EXPECT_EQ("Masculino", Named<QComboBox>("ComboBox1").currentText());
+    });
+    EXPECT_EQ(0, exitCode);
+}
+
+struct RoadStep {
+    const char* name;
+    std::function<void()> act;
+    const char* altura;
+    const char* peso;
+    Results results;
+};
+
+// The roads by which a text reaches a field or the combo box without a keystroke. Each change
+// recomputes; a text that does not fit the mask is put back, and nothing recomputes. 80 kg at
+// 170 cm: 80 / 1.7^2 = 27.681660...; 64 kg: 22.145328...; (170 - 100) * 0.9 = 63, * 0.85 = 59.5.
+TEST_F(ResultsTest, FollowTextsSetWithoutTheKeyboard) {
+    const int exitCode = RunProgram([] {
+        const RoadStep steps[] = {
+            { "Initially", [] {}, "180", "80", ExpectedResults("24.69136", 2, "72") },
+            { "AlturaSetThroughAccessibility", [] { SetAccessibleValue("altura", "170"); }, "170",
+                "80", ExpectedResults("27.68166", 3, "63") },
+            { "PesoReplacedThroughAccessibility", [] { ReplaceAccessibleText("peso", "64"); },
+                "170", "64", ExpectedResults("22.14533", 2, "63") },
+            { "ComboBoxSetToItsSecondRow", [] { Named<QComboBox>("ComboBox1").setCurrentIndex(1); },
+                "170", "64", ExpectedResults("22.14533", 2, "59.5") },
+            { "LetterRefusedThroughAccessibility", [] { ReplaceAccessibleText("altura", "12a"); },
+                "170", "64", ExpectedResults("22.14533", 2, "59.5") },
+            { "FourDigitsRefusedThroughAccessibility",
+                [] { ReplaceAccessibleText("peso", "6400"); }, "170", "64",
+                ExpectedResults("22.14533", 2, "59.5") },
+            { "ComboBoxSetBackToItsFirstRow",
+                [] { Named<QComboBox>("ComboBox1").setCurrentIndex(0); }, "170", "64",
+                ExpectedResults("22.14533", 2, "63") },
+            { "ComboBoxTextSetThroughAccessibility",
+                [] { ReplaceAccessibleText("ComboBox1", "Feminino"); }, "170", "64",
+                ExpectedResults("22.14533", 2, "59.5") },
+        };
+        for (const RoadStep& step : steps) {
+            SCOPED_TRACE(step.name);
+            step.act();
+            EXPECT_EQ(step.altura, Named<QLineEdit>("altura").text());
+            EXPECT_EQ(step.peso, Named<QLineEdit>("peso").text());
+            EXPECT_EQ(step.results, ShownResults());
+        }
     });
     EXPECT_EQ(0, exitCode);
 }
