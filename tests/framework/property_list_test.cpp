@@ -1,5 +1,8 @@
+#include "framework/desktop/color.h"
+#include "framework/desktop/menu_item.h"
 #include "framework/desktop/property_list.h"
 #include "framework/desktop/text_field.h"
+#include "framework/desktop/window.h"
 #include "raise_capture.h"
 
 #include <cstdint>
@@ -93,6 +96,33 @@ TEST(PropertyListTest, AnUnknownKeyOrAWrongTypeRaisesAndStopsThere) {
         EXPECT_EQ(field->Text(), "");
         EXPECT_FALSE(field->ReadOnly());
     }
+}
+
+// A window's menu bar and background colour are properties of its class too: set and read back
+// through the table, of the kind they must be.
+TEST(PropertyListTest, AWindowsMenuBarAndBackgroundColourAreObjectProperties) {
+    Ref<framework::Window> window = New<framework::Window>();
+    Ref<framework::MenuBar> bar = New<framework::MenuBar>();
+    Ref<framework::ColorGroup> white = framework::ColorGroup::FromInteger(0xFFFFFF);
+    ApplyPropertyList(*window,
+        PropertyList { { { "MenuBar", PropertyValue(Ref<framework::Object>(bar)) },
+            { "BackgroundColor", PropertyValue(Ref<framework::Object>(white)) } } });
+    EXPECT_EQ(window->GetMenuBar(), bar);
+    EXPECT_EQ(window->BackgroundColor(), white);
+    EXPECT_EQ(ReadProperty(*window, "MenuBar"), PropertyValue(Ref<framework::Object>(bar)));
+    EXPECT_EQ(
+        ReadProperty(*window, "BackgroundColor"), PropertyValue(Ref<framework::Object>(white)));
+
+    EXPECT_EQ(RaisedClassName([&] {
+        ApplyPropertyList(*window,
+            PropertyList { { { "MenuBar", PropertyValue(Ref<framework::Object>(white)) } } });
+    }),
+        "IllegalCastException");
+    EXPECT_EQ(RaisedClassName([&] {
+        ApplyPropertyList(*window, PropertyList { { { "BackgroundColor", Integer(0) } } });
+    }),
+        "RuntimeException");
+    EXPECT_EQ(window->GetMenuBar(), bar);
 }
 
 TEST(PropertyListTest, ReadPropertyOfAnUnknownKeyRaises) {

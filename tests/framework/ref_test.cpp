@@ -1,5 +1,7 @@
 #include "framework/runtime/ref.h"
+#include "raise_capture.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <utility>
 
@@ -99,6 +101,23 @@ TEST(RefTest, EmptyRefIsNothing) {
         EXPECT_EQ(ref->get(), nullptr);
     }
     EXPECT_TRUE(defaulted == fromNull);
+}
+
+// A call on a missing object is the framework's nil-object exception, never undefined behaviour.
+TEST(RefTest, ACallThroughAnEmptyRefRaisesTheNilObjectException) {
+    Ref<Object> nothing;
+    int destroyed = 0;
+    Ref<Probe> gone = New<Probe>(destroyed);
+    gone.reset();
+    const std::pair<const char*, std::function<void()>> calls[] = {
+        { "Arrow", [&] { (void)nothing->RefCount(); } },
+        { "Star", [&] { (void)&*nothing; } },
+        { "ArrowAfterReset", [&] { (void)gone->RefCount(); } },
+    };
+    for (const auto& [name, call] : calls) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(framework_test::RaisedClassName(call), "NilObjectException");
+    }
 }
 
 TEST(WeakRefTest, LockGivesTheObjectWhileItLives) {

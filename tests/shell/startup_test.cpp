@@ -152,6 +152,36 @@ TEST_F(StartupTest, AnExceptionEscapingAnEventReachesTheHandOffAndFailsTheExit) 
     EXPECT_EQ(runtime::Exit(), 1);
 }
 
+// main runs the initialiser list before _Main: a class initialiser that raises ends the list and
+// the start-up goes straight to the hand-off, with the finalisers and a failed exit to follow.
+TEST_F(StartupTest, AFailingInitialiserReachesTheHandOff) {
+    static int laterInitialisersRun = 0;
+    const runtime::Initialiser initialisers[] = {
+        [] { Raise<RuntimeException>("no class table"); },
+        [] { ++laterInitialisersRun; },
+    };
+    static char name[] = "lomvera";
+    static char* arguments[] = { name, nullptr };
+    runtime::Initialise(1, arguments, nullptr);
+    runtime::RunInitialisers(initialisers);
+    bool finaliserRan = false;
+    runtime::AtFinalisation([&] { finaliserRan = true; });
+
+    ::testing::internal::CaptureStderr();
+    _Main();
+    const std::string report = ::testing::internal::GetCapturedStderr();
+    runtime::RunFinalisers();
+
+    EXPECT_NE(
+        report.find("Unhandled exception: RuntimeException: no class table"), std::string::npos)
+        << report;
+    EXPECT_EQ(laterInitialisersRun, 0);
+    EXPECT_EQ(runtime::InstalledExceptionHelper(), nullptr);
+    EXPECT_FALSE(CurrentApplication());
+    EXPECT_TRUE(finaliserRan);
+    EXPECT_EQ(runtime::Exit(), 1);
+}
+
 TEST_F(StartupTest, AnExceptionAlreadyPendingSkipsEveryStep) {
     StartRuntime();
     runtime::KeepPendingException(
