@@ -7,7 +7,9 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QResource>
 #include <QUrl>
+#include <QtEndian>
 
 namespace framework::qt {
 
@@ -61,8 +63,41 @@ void QtPlatform::OpenUrl(const std::string& url) {
     QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
 }
 
+namespace {
+
+// Pixels baked at build time (a 32-bit little-endian width and height, then premultiplied
+// 0xAARRGGBB pixels row by row): nothing to decode. A null image when there are none.
+QImage BakedImage(const QString& resource) {
+    QResource baked(resource);
+    if (!baked.isValid())
+        return {};
+    const QByteArray bytes = baked.uncompressedData();
+    if (bytes.size() < 8)
+        return {};
+    const auto* header = reinterpret_cast<const uchar*>(bytes.constData());
+    const quint32 width = qFromLittleEndian<quint32>(header);
+    const quint32 height = qFromLittleEndian<quint32>(header + 4);
+    if (width == 0 || height == 0 || width > 32767 || height > 32767
+        || static_cast<quint64>(bytes.size() - 8) != quint64(width) * height * 4)
+        return {};
+    QImage image(
+        static_cast<int>(width), static_cast<int>(height), QImage::Format_ARGB32_Premultiplied);
+    const uchar* pixels = header + 8;
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x, pixels += 4)
+            row[x] = qFromLittleEndian<quint32>(pixels);
+    }
+    return image;
+}
+
+} // namespace
+
 Ref<Picture> QtPlatform::LoadPicture(const std::string& name) {
-    QImage image(":/" + QString::fromStdString(name) + ".png");
+    const QString base = ":/" + QString::fromStdString(name);
+    QImage image = BakedImage(base + ".argb32");
+    if (image.isNull())
+        image.load(base + ".png");
     if (image.isNull())
         return nullptr;
     // The size is read before the image moves into its holder: arguments have no order.
