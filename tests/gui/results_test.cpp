@@ -1,3 +1,6 @@
+#include "calculator/window1.h"
+#include "framework/desktop/delegate.h"
+#include "framework/runtime/class_builder.h"
 #include "tests/gui/program_run.h"
 #include "tests/gui/result_labels.h"
 
@@ -21,6 +24,7 @@ struct Step {
     const char* bmi;
     int band;
     const char* idealWeight;
+    int changes = 1; // "TextChanged" events: one per keystroke or pick that changes a text
 };
 
 void Type(const char* fieldName, const char* keys) {
@@ -76,13 +80,36 @@ void ReplaceAccessibleText(const char* widgetName, const char* text) {
     editable->replaceText(0, accessible.text(QAccessible::Value).size(), QString::fromUtf8(text));
 }
 
+// Counts the "TextChanged" events of the inputs it is attached to, beside the program's handlers.
+class TextChangedCounter : public framework::Object {
+    FRAMEWORK_CLASS("Tests.TextChangedCounter")
+public:
+    virtual void Changed(framework::Ref<framework::Object>) { ++count; }
+    int count = 0;
+};
+
+const framework::Class& TextChangedCounter::StaticClass() {
+    using Builder = framework::ClassBuilder<TextChangedCounter>;
+    return Builder::Obtain(framework::Object::StaticClass(),
+        [](Builder& builder) { builder.Method("Changed", &TextChangedCounter::Changed); });
+}
+
+// Attaches counter to the three inputs' "TextChanged", after the program's own handlers.
+void CountTextChanges(TextChangedCounter& counter) {
+    framework::Ref<Window1> window = ::Window1();
+    const framework::Ref<framework::Control> inputs[]
+        = { window->altura(), window->peso(), window->ComboBox1() };
+    for (const auto& input : inputs)
+        input->AddHandler("TextChanged", framework::Delegate::ToMethod(counter, "Changed"));
+}
+
 class ResultsTest : public ProgramTest { };
 
 TEST_F(ResultsTest, FollowEveryKeystrokeAndPick) {
     const int exitCode = RunProgram([] {
         const Step steps[] = {
             // 80 / 1.8^2 = 24.691358...; (180 - 100) * 0.9 = 72.
-            { "Initially", [] {}, "24.69136", 2, "72" },
+            { "Initially", [] {}, "24.69136", 2, "72", 0 },
             { "AlturaOneTypedOverAll",
                 [] {
                     FocusAndSelectAll("altura");
@@ -113,7 +140,7 @@ TEST_F(ResultsTest, FollowEveryKeystrokeAndPick) {
                     FocusAndSelectAll("altura");
                     Type("altura", "170");
                 },
-                "22.14533", 2, "63" },
+                "22.14533", 2, "63", 3 },
             { "FemininoPicked", [] { PickFromList("Feminino"); }, "22.14533", 2, "59.5" },
             { "MasculinoPicked", [] { PickFromList("Masculino"); }, "22.14533", 2, "63" },
             { "ComboTypedToMasculin",
@@ -126,10 +153,14 @@ TEST_F(ResultsTest, FollowEveryKeystrokeAndPick) {
             { "ComboTypedBackToMasculino",
                 [] { QTest::keyClicks(&Named<QWidget>("ComboBox1"), "o"); }, "22.14533", 2, "63" },
         };
+        framework::Ref<TextChangedCounter> counter = framework::New<TextChangedCounter>();
+        CountTextChanges(*counter);
         for (const Step& step : steps) {
             SCOPED_TRACE(step.name);
+            counter->count = 0;
             step.act();
             EXPECT_EQ(ExpectedResults(step.bmi, step.band, step.idealWeight), ShownResults());
+            EXPECT_EQ(step.changes, counter->count);
         }
         EXPECT_EQ("Masculino", Named<QComboBox>("ComboBox1").currentText());
     });
@@ -142,39 +173,45 @@ struct RoadStep {
     const char* altura;
     const char* peso;
     Results results;
+    int changes; // "TextChanged" events raised, each of which recomputes once
 };
 
 // The roads by which a text reaches a field or the combo box without a keystroke. Each change
-// recomputes; a text that does not fit the mask is put back, and nothing recomputes. 80 kg at
+// raises one "TextChanged" and so recomputes once; a text that does not fit the mask is put back,
+// and raises none. 80 kg at
 // 170 cm: 80 / 1.7^2 = 27.681660...; 64 kg: 22.145328...; (170 - 100) * 0.9 = 63, * 0.85 = 59.5.
 TEST_F(ResultsTest, FollowTextsSetWithoutTheKeyboard) {
     const int exitCode = RunProgram([] {
         const RoadStep steps[] = {
-            { "Initially", [] {}, "180", "80", ExpectedResults("24.69136", 2, "72") },
+            { "Initially", [] {}, "180", "80", ExpectedResults("24.69136", 2, "72"), 0 },
             { "AlturaSetThroughAccessibility", [] { SetAccessibleValue("altura", "170"); }, "170",
-                "80", ExpectedResults("27.68166", 3, "63") },
+                "80", ExpectedResults("27.68166", 3, "63"), 1 },
             { "PesoReplacedThroughAccessibility", [] { ReplaceAccessibleText("peso", "64"); },
-                "170", "64", ExpectedResults("22.14533", 2, "63") },
+                "170", "64", ExpectedResults("22.14533", 2, "63"), 1 },
             { "ComboBoxSetToItsSecondRow", [] { Named<QComboBox>("ComboBox1").setCurrentIndex(1); },
-                "170", "64", ExpectedResults("22.14533", 2, "59.5") },
+                "170", "64", ExpectedResults("22.14533", 2, "59.5"), 1 },
             { "LetterRefusedThroughAccessibility", [] { ReplaceAccessibleText("altura", "12a"); },
-                "170", "64", ExpectedResults("22.14533", 2, "59.5") },
+                "170", "64", ExpectedResults("22.14533", 2, "59.5"), 0 },
             { "FourDigitsRefusedThroughAccessibility",
                 [] { ReplaceAccessibleText("peso", "6400"); }, "170", "64",
-                ExpectedResults("22.14533", 2, "59.5") },
+                ExpectedResults("22.14533", 2, "59.5"), 0 },
             { "ComboBoxSetBackToItsFirstRow",
                 [] { Named<QComboBox>("ComboBox1").setCurrentIndex(0); }, "170", "64",
-                ExpectedResults("22.14533", 2, "63") },
+                ExpectedResults("22.14533", 2, "63"), 1 },
             { "ComboBoxTextSetThroughAccessibility",
                 [] { ReplaceAccessibleText("ComboBox1", "Feminino"); }, "170", "64",
-                ExpectedResults("22.14533", 2, "59.5") },
+                ExpectedResults("22.14533", 2, "59.5"), 1 },
         };
+        framework::Ref<TextChangedCounter> counter = framework::New<TextChangedCounter>();
+        CountTextChanges(*counter);
         for (const RoadStep& step : steps) {
             SCOPED_TRACE(step.name);
+            counter->count = 0;
             step.act();
             EXPECT_EQ(step.altura, Named<QLineEdit>("altura").text());
             EXPECT_EQ(step.peso, Named<QLineEdit>("peso").text());
             EXPECT_EQ(step.results, ShownResults());
+            EXPECT_EQ(step.changes, counter->count);
         }
     });
     EXPECT_EQ(0, exitCode);
