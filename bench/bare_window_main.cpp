@@ -1,7 +1,8 @@
-// The yardstick for start-up: what a hand-written Qt program needs to show a window of the
+// The second yardstick for start-up: what a hand-written Qt program needs to show a window of the
 // calculator's size with the calculator's menu bar, and nothing in it.
+#include "bench/bare_menu_bar.h"
+
 #include <QApplication>
-#include <QKeySequence>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
@@ -10,24 +11,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QMainWindow window;
     window.setWindowTitle("Lomvera");
-
-    QMenu* file = window.menuBar()->addMenu("&File");
-    QAction* quit = file->addAction("&Quit");
-    quit->setShortcut(QKeySequence("Ctrl+Q"));
-    quit->setMenuRole(QAction::QuitRole);
-    QObject::connect(quit, &QAction::triggered, &application, &QApplication::quit);
-
-    QMenu* edit = window.menuBar()->addMenu("&Edit");
-    edit->addAction("&Undo")->setShortcut(QKeySequence("Ctrl+Z"));
-    edit->addSeparator();
-    edit->addAction("Cu&t")->setShortcut(QKeySequence("Ctrl+X"));
-    edit->addAction("&Copy")->setShortcut(QKeySequence("Ctrl+C"));
-    edit->addAction("&Paste")->setShortcut(QKeySequence("Ctrl+V"));
-    edit->addAction("&Delete");
-    edit->addSeparator();
-    edit->addAction("Select &All")->setShortcut(QKeySequence("Ctrl+A"));
-
-    window.menuBar()->addMenu("&Help");
+    lomvera::bench::AddBareMenuBar(window);
 
     auto* content = new QWidget(&window);
     content->setFixedSize(506, 276);

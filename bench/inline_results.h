@@ -29,8 +29,8 @@ inline std::string GeneralText(double value) {
     return std::string(buffer, end);
 }
 
-// A male's ideal weight; the program's default sex.
-inline InlineResults ComputeInline(std::int64_t height, std::int64_t weight) {
+// male is the program's default sex, "Masculino"; otherwise the ideal weight takes 0.85 a cm.
+inline InlineResults ComputeInline(std::int64_t height, std::int64_t weight, bool male = true) {
     InlineResults results;
     const double metres = static_cast<double>(height) / 100.0;
     const double square = metres * metres;
@@ -49,7 +49,7 @@ inline InlineResults ComputeInline(std::int64_t height, std::int64_t weight) {
             band = 5;
         results.bmi = GeneralText(bmi) + kBandTexts[band - 1];
     }
-    results.ideal = GeneralText(static_cast<double>(height - 100) * 0.9) + "kg";
+    results.ideal = GeneralText(static_cast<double>(height - 100) * (male ? 0.9 : 0.85)) + "kg";
     return results;
 }
 

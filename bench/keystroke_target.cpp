@@ -19,19 +19,16 @@ struct ExpectedTexts {
 };
 
 ExpectedTexts ExpectedFor(std::int64_t height) {
-    // The program's weight field keeps its stored 80 kg, and so does the bare one.
     const InlineResults results = ComputeInline(height, 80);
     return { QString::fromStdString(results.bmi), QString::fromStdString(results.ideal) };
 }
 
-const ExpectedTexts& ExpectedShort() {
-    static const ExpectedTexts texts = ExpectedFor(18);
-    return texts;
-}
-
-const ExpectedTexts& ExpectedFull() {
-    static const ExpectedTexts texts = ExpectedFor(180);
-    return texts;
+// Computed once: a check inside a timed interval costs two comparisons, as in the program's test.
+const ExpectedTexts& Expected(std::int64_t height) {
+    static const ExpectedTexts shortened = ExpectedFor(18);
+    static const ExpectedTexts full = ExpectedFor(180);
+    static const ExpectedTexts other = {};
+    return height == 18 ? shortened : height == 180 ? full : other;
 }
 
 } // namespace
@@ -41,6 +38,10 @@ KeystrokeTarget::KeystrokeTarget(QWidget* window, QLineEdit* field, QLabel* bmi,
     , m_field(field)
     , m_bmi(bmi)
     , m_ideal(ideal) { }
+
+QString KeystrokeTarget::HeightAfter(long keystrokes) {
+    return keystrokes % 2 == 1 ? QStringLiteral("18") : QStringLiteral("180");
+}
 
 bool KeystrokeTarget::Activate() {
     m_window->activateWindow();
@@ -53,21 +54,26 @@ bool KeystrokeTarget::Activate() {
 }
 
 std::optional<double> KeystrokeTarget::TimedKeystroke() {
-    const bool shorten = !m_shortened;
-    const ExpectedTexts& expected = shorten ? ExpectedShort() : ExpectedFull();
+    const QString height = HeightAfter(m_keystrokes + 1);
     const auto start = std::chrono::steady_clock::now();
-    if (shorten)
+    if (m_keystrokes % 2 == 0)
         QTest::keyClick(m_field, Qt::Key_Backspace);
     else
         QTest::keyClick(m_field, Qt::Key_0, Qt::NoModifier);
-    const bool shown = m_bmi->text() == expected.bmi && m_ideal->text() == expected.ideal;
+    const bool shown = ShowsResultsFor(height);
     const auto end = std::chrono::steady_clock::now();
     // What the keystroke scheduled (repaints, the cursor) runs outside the measured interval.
     QCoreApplication::processEvents();
     if (!shown)
         return std::nullopt;
-    m_shortened = shorten;
+    ++m_keystrokes;
     return std::chrono::duration<double>(end - start).count();
+}
+
+bool KeystrokeTarget::ShowsResultsFor(const QString& height) const {
+    const ExpectedTexts& expected = Expected(height.toLongLong());
+    return m_field->text() == height && !expected.ideal.isEmpty() && m_bmi->text() == expected.bmi
+        && m_ideal->text() == expected.ideal;
 }
 
 QString KeystrokeTarget::Describe() const {
@@ -75,7 +81,7 @@ QString KeystrokeTarget::Describe() const {
         .arg(m_field->text(), m_bmi->text(), m_ideal->text());
 }
 
-std::optional<KeystrokeTarget> FindProgramTarget() {
+std::optional<KeystrokeTarget> FindCalculatorTarget() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         auto* window = qobject_cast<QMainWindow*>(widget);
         if (!window || !window->isVisible())

@@ -16,12 +16,22 @@ class KeystrokeTarget {
 public:
     KeystrokeTarget(QWidget* window, QLineEdit* field, QLabel* bmi, QLabel* ideal);
 
+    // The field's text after the n-th keystroke, counting from 1; the 0th is the text it starts
+    // with.
+    static QString HeightAfter(long keystrokes);
+
+    QWidget* Window() const { return m_window; }
+    QLineEdit* Field() const { return m_field; }
+
     // Makes the window the active one with its height field focused, as when a user types.
     bool Activate();
-    // One keystroke, timed from its press until both labels hold their new texts. Nothing when
-    // a label shows something else than the results of the new height.
+    // One keystroke sent with QTest, timed from its press until both labels hold their new texts.
+    // Nothing when a label shows something else than the results of the new height.
     std::optional<double> TimedKeystroke();
-    // What the last failed keystroke left in the field and the labels.
+    // The field holds height and both labels hold its results, for the weight of 80 kg and the
+    // sex "Masculino" that both windows keep.
+    bool ShowsResultsFor(const QString& height) const;
+    // What the field and the labels hold now.
     QString Describe() const;
 
 private:
@@ -29,11 +39,11 @@ private:
     QLineEdit* m_field;
     QLabel* m_bmi;
     QLabel* m_ideal;
-    bool m_shortened = false;
+    long m_keystrokes = 0;
 };
 
-// The calculator window of the program started in this process, found the way a tester would:
-// the visible QMainWindow among the top-level widgets, and its children by object name.
-std::optional<KeystrokeTarget> FindProgramTarget();
+// The calculator window open in this process, the program's or the bare one, found the way a
+// tester would: the visible QMainWindow among the top-level widgets, its children by object name.
+std::optional<KeystrokeTarget> FindCalculatorTarget();
 
 } // namespace lomvera::bench

@@ -1,52 +1,52 @@
 #include "bench/startup_probe.h"
 
-#include <cerrno>
-#include <chrono>
-#include <csignal>
-#include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
 #include <fstream>
-#include <memory>
-#include <poll.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <xcb/xcb.h>
+#include <map>
+#include <set>
+#include <thread>
+#include <vector>
 
 namespace lomvera::bench {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels; // 0x00RRGGBB
+};
 
-template <typename T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
-
-template <typename T> Reply<T> Own(T* reply) {
-    return Reply<T>(reply, &std::free);
+// What the server holds in window now, at depth 24 with 32 bits a pixel.
+Picture GrabWindow(xcb_connection_t* connection, xcb_window_t window) {
+    Picture picture;
+    auto geometry
+        = Own(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
+    if (!geometry)
+        return picture;
+    auto image = Own(xcb_get_image_reply(connection,
+        xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, geometry->width,
+            geometry->height, ~0u),
+        nullptr));
+    const std::size_t count = std::size_t(geometry->width) * geometry->height;
+    if (!image || image->depth != 24
+        || std::size_t(xcb_get_image_data_length(image.get())) != count * 4)
+        return picture;
+    picture.width = geometry->width;
+    picture.height = geometry->height;
+    const auto* data = reinterpret_cast<const std::uint32_t*>(xcb_get_image_data(image.get()));
+    picture.pixels.assign(data, data + count);
+    for (std::uint32_t& pixel : picture.pixels)
+        pixel &= 0xffffff;
+    return picture;
 }
 
-void KillAndReap(int pid) {
-    kill(pid, SIGKILL);
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) { }
-}
-
-[[noreturn]] void ExecChild(const std::vector<std::string>& command, int connectionFd) {
-    close(connectionFd);
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-    // The programs' own chatter (fonts, runtime directory) is no part of the measurement.
-    int null = open("/dev/null", O_WRONLY);
-    if (null >= 0) {
-        dup2(null, STDOUT_FILENO);
-        dup2(null, STDERR_FILENO);
-        close(null);
+void WritePpm(const Picture& picture, const std::string& path) {
+    std::ofstream file(path, std::ios::binary);
+    file << "P6\n" << picture.width << ' ' << picture.height << "\n255\n";
+    for (std::uint32_t pixel : picture.pixels) {
+        const char rgb[3] = { char(pixel >> 16), char(pixel >> 8), char(pixel) };
+        file.write(rgb, 3);
     }
-    std::vector<char*> arguments;
-    for (const std::string& argument : command)
-        arguments.push_back(const_cast<char*>(argument.c_str()));
-    arguments.push_back(nullptr);
-    execvp(arguments[0], arguments.data());
-    _exit(127);
 }
 
 } // namespace
@@ -61,87 +61,113 @@ long PeakResidentKiB(int pid) {
     return -1;
 }
 
-StartupProbe::StartupProbe(xcb_connection_t* connection)
-    : m_connection(connection) {
-    m_root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const uint32_t mask[] = { XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY };
-    xcb_change_window_attributes(connection, m_root, XCB_CW_EVENT_MASK, mask);
-    const char name[] = "_NET_WM_PID";
-    auto atom = Own(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr));
-    if (atom)
-        m_pidAtom = atom->atom;
-}
+StartupProbe::StartupProbe(TopLevelWatch& watch)
+    : m_watch(watch)
+    , m_connection(watch.Connection()) { }
 
-bool StartupProbe::IsWindowOfProcess(unsigned window, int pid) {
-    auto cookie = xcb_get_property(m_connection, 0, window, m_pidAtom, XCB_ATOM_CARDINAL, 0, 1);
-    auto reply = Own(xcb_get_property_reply(m_connection, cookie, nullptr));
-    if (!reply || xcb_get_property_value_length(reply.get()) != 4)
+bool StartupProbe::Prepare(std::string& error) {
+    const xcb_query_extension_reply_t* extension
+        = xcb_get_extension_data(m_connection, &xcb_damage_id);
+    auto version = Own(xcb_damage_query_version_reply(
+        m_connection, xcb_damage_query_version(m_connection, 1, 1), nullptr));
+    if (!extension || !extension->present || !version) {
+        error = "the X server has no DAMAGE extension";
         return false;
-    return *static_cast<const uint32_t*>(xcb_get_property_value(reply.get()))
-        == static_cast<uint32_t>(pid);
+    }
+    m_damageNotify = extension->first_event + XCB_DAMAGE_NOTIFY;
+    return true;
 }
 
 std::optional<StartupSample> StartupProbe::Measure(
-    const std::vector<std::string>& command, double timeoutSeconds, std::string& error) {
-    // Whatever earlier programs left in the queue belongs to them.
-    while (auto* stale = xcb_poll_for_event(m_connection))
-        std::free(stale);
-    const int fd = xcb_get_file_descriptor(m_connection);
+    const std::string& command, double timeoutSeconds, std::string& error) {
+    m_watch.DropQueuedEvents();
+    // Damage is watched from each top-level window's creation on: created at its map, it could
+    // come after the first frame.
+    std::map<xcb_window_t, xcb_damage_damage_t> damages;
+    auto watchDamage = [&](xcb_window_t window) {
+        const xcb_damage_damage_t damage = xcb_generate_id(m_connection);
+        xcb_damage_create(m_connection, damage, window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+        xcb_flush(m_connection);
+        damages.emplace(window, damage);
+    };
+    auto forgetDamage = [&] {
+        // Those of windows already gone answer with errors, which the next run drops.
+        for (const auto& [window, damage] : damages)
+            xcb_damage_destroy(m_connection, damage);
+        xcb_flush(m_connection);
+    };
 
+    ChildProcess child;
     const auto start = Clock::now();
-    const pid_t pid = fork();
-    if (pid < 0) {
-        error = std::string("fork: ") + std::strerror(errno);
+    if (!child.Start({ command }, { .platform = "xcb", .quiet = true }, error))
         return std::nullopt;
-    }
-    if (pid == 0)
-        ExecChild(command, fd);
-
-    const auto deadline = start + std::chrono::duration<double>(timeoutSeconds);
-    while (Clock::now() < deadline) {
-        for (;;) {
-            auto event = Own(xcb_poll_for_event(m_connection));
-            if (!event)
-                break;
-            if ((event->response_type & 0x7f) != XCB_MAP_NOTIFY)
-                continue;
-            const auto mapped = Clock::now();
-            auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event.get());
-            if (map->event != m_root || map->override_redirect)
-                continue;
-            // Stopped first, so that what it uses after the map does not count.
-            kill(pid, SIGSTOP);
-            if (!IsWindowOfProcess(map->window, pid)) {
-                kill(pid, SIGCONT);
-                continue;
-            }
-            int status = 0;
-            waitpid(pid, &status, WUNTRACED);
-            const long peak = PeakResidentKiB(pid);
-            KillAndReap(pid);
-            if (peak < 0) {
-                error = "no VmHWM for the stopped process";
-                return std::nullopt;
-            }
-            return StartupSample { std::chrono::duration<double>(mapped - start).count(), peak };
+    const auto deadline = After(start, timeoutSeconds);
+    xcb_window_t window = XCB_WINDOW_NONE;
+    while (auto event = m_watch.NextEvent(deadline, child, error)) {
+        const int type = event->response_type & 0x7f;
+        if (type == XCB_CREATE_NOTIFY) {
+            const auto& created = reinterpret_cast<const xcb_create_notify_event_t&>(*event);
+            if (created.parent == m_watch.Root() && !created.override_redirect)
+                watchDamage(created.window);
+            continue;
         }
-        if (xcb_connection_has_error(m_connection)) {
-            error = "lost the connection to the X server";
-            KillAndReap(pid);
+        if (!window) {
+            if (auto mapped = m_watch.MappedWindowOf(*event, child.Pid())) {
+                window = *mapped;
+                if (!damages.count(window))
+                    watchDamage(window);
+            }
+            continue;
+        }
+        if (type != m_damageNotify
+            || reinterpret_cast<const xcb_damage_notify_event_t&>(*event).drawable != window)
+            continue;
+        const auto frame = Clock::now();
+        // Stopped first, so that what it uses after its first frame does not count.
+        if (!child.Stop()) {
+            error = "could not stop it at its first frame";
             return std::nullopt;
         }
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid) {
-            error = "exited before mapping a window (status " + std::to_string(status) + ")";
+        if (!m_checkDirectory.empty())
+            CheckFrame(
+                child, window, reinterpret_cast<const xcb_damage_notify_event_t&>(*event).area);
+        const long peak = PeakResidentKiB(child.Pid());
+        child.Kill();
+        forgetDamage();
+        if (peak < 0) {
+            error = "no VmHWM for the stopped process";
             return std::nullopt;
         }
-        pollfd watched { fd, POLLIN, 0 };
-        poll(&watched, 1, 50);
+        return StartupSample { std::chrono::duration<double>(frame - start).count(), peak };
     }
-    KillAndReap(pid);
-    error = "mapped no window within " + std::to_string(timeoutSeconds) + " s";
+    forgetDamage();
+    error = std::string(window ? "drew no frame into its window: " : "mapped no window: ") + error;
     return std::nullopt;
+}
+
+void StartupProbe::CheckFrame(
+    ChildProcess& child, xcb_window_t window, const xcb_rectangle_t& damaged) {
+    const Picture first = GrabWindow(m_connection, window);
+    child.Continue();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const Picture settled = GrabWindow(m_connection, window);
+    child.Stop();
+    const int check = ++m_checks;
+    if (first.pixels.empty() || settled.pixels.size() != first.pixels.size()) {
+        std::printf("frame check %d: could not read the window\n", check);
+        return;
+    }
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < first.pixels.size(); ++i)
+        differing += first.pixels[i] != settled.pixels[i];
+    const std::set<std::uint32_t> colours(first.pixels.begin(), first.pixels.end());
+    std::printf("frame check %d: damage %dx%d at %d,%d; at the first frame the %dx%d window holds "
+                "%zu colours, and %zu of its pixels differ from what it holds a second later\n",
+        check, damaged.width, damaged.height, damaged.x, damaged.y, first.width, first.height,
+        colours.size(), differing);
+    const std::string stem = m_checkDirectory + "/frame-" + std::to_string(check);
+    WritePpm(first, stem + "-first.ppm");
+    WritePpm(settled, stem + "-settled.ppm");
 }
 
 } // namespace lomvera::bench

@@ -1,37 +1,47 @@
 #pragma once
 
+#include "bench/top_level_watch.h"
+
 #include <optional>
 #include <string>
-#include <vector>
-
-struct xcb_connection_t;
+#include <xcb/damage.h>
 
 namespace lomvera::bench {
 
 struct StartupSample {
-    double seconds; // from just before the fork until the server reported the window mapped
-    long peakResidentKiB; // VmHWM of the stopped process at that moment
+    double seconds; // from just before the fork until the program's first frame reached its window
+    long peakResidentKiB; // VmHWM of the process, stopped at that moment
 };
 
-// Watches the X server for top-level windows being mapped, so that a program's start-up can be
-// timed from outside, the same way for any program.
+// Times a program's start-up from outside, the same way for any program: from the fork until the
+// X server reports, through the DAMAGE extension, the first drawing into the top-level window the
+// program maps. Qt creates its windows with no background, so the server paints nothing into them
+// itself: the first damage is the program's own first frame.
 class StartupProbe {
 public:
-    // Selects SubstructureNotify on the first screen's root window of connection.
-    explicit StartupProbe(xcb_connection_t* connection);
+    explicit StartupProbe(TopLevelWatch& watch);
 
-    // Starts command with QT_QPA_PLATFORM=xcb, waits up to timeoutSeconds for a top-level window
-    // of that process to be mapped, stops it there to read its peak resident memory, then kills
-    // it. Nothing, and why in error, when the program failed to map a window in time.
+    // False, with why in error, when the server has no DAMAGE extension.
+    bool Prepare(std::string& error);
+    // When directory is not empty, every measurement also compares what the window holds at its
+    // first frame with what it holds a second later, says so on standard output, and writes both
+    // as PPM pictures into directory.
+    void CheckFramesInto(const std::string& directory) { m_checkDirectory = directory; }
+
+    // Starts command with QT_QPA_PLATFORM=xcb, waits up to timeoutSeconds for its first frame,
+    // stops it there to read its peak resident memory, then kills it. Nothing, and why in error,
+    // when the program drew no frame in time.
     std::optional<StartupSample> Measure(
-        const std::vector<std::string>& command, double timeoutSeconds, std::string& error);
+        const std::string& command, double timeoutSeconds, std::string& error);
 
 private:
-    bool IsWindowOfProcess(unsigned window, int pid);
+    void CheckFrame(ChildProcess& child, xcb_window_t window, const xcb_rectangle_t& damaged);
 
+    TopLevelWatch& m_watch;
     xcb_connection_t* m_connection;
-    unsigned m_root = 0;
-    unsigned m_pidAtom = 0;
+    std::uint8_t m_damageNotify = 0;
+    std::string m_checkDirectory;
+    int m_checks = 0;
 };
 
 // VmHWM of /proc/pid/status in KiB, or -1 when the process or the line is not there.
