@@ -5,6 +5,7 @@
 //   lomvera_clipboard_owner [--bytes N]     (default 65536)
 //
 // It prints one line once it owns the selection.
+#include "bench/x_display.h"
 #include "bench/xcb_reply.h"
 
 #include <cstdio>
@@ -93,12 +94,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s [--bytes N]\n", argv[0]);
         return 2;
     }
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection)) {
-        std::fprintf(stderr, "cannot connect to the X display \"%s\"\n",
-            std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
+    xcb_connection_t* connection = ConnectToDisplay();
+    if (!connection)
         return 1;
-    }
     // One ChangeProperty carries the text: larger ones would need the INCR protocol.
     const std::size_t largest = xcb_get_maximum_request_length(connection) * 4 - 64;
     if (bytes > largest) {

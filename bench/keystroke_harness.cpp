@@ -17,11 +17,11 @@
 #include "bench/child_process.h"
 #include "bench/median.h"
 #include "bench/top_level_watch.h"
+#include "bench/x_display.h"
 #include "bench/xtest_typist.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <string>
 #include <thread>
 #include <vector>
@@ -199,14 +199,9 @@ int main(int argc, char** argv) {
     xcb_connection_t* connection = nullptr;
     std::optional<TopLevelWatch> watch;
     if (options.outside) {
-        connection = xcb_connect(nullptr, nullptr);
-        if (xcb_connection_has_error(connection)) {
-            std::fprintf(stderr, "cannot connect to the X display \"%s\"\n",
-                std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
+        connection = ConnectToDisplay();
+        if (!connection)
             return 1;
-        }
-        // The programs started get no way into the harness's connection.
-        fcntl(xcb_get_file_descriptor(connection), F_SETFD, FD_CLOEXEC);
         watch.emplace(connection);
     }
 

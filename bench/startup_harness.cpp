@@ -10,10 +10,10 @@
 // A MEMORY_TARGET of "-" compares no memory with that yardstick.
 #include "bench/median.h"
 #include "bench/startup_probe.h"
+#include "bench/x_display.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <string>
 #include <vector>
 
@@ -80,14 +80,9 @@ int main(int argc, char** argv) {
             argv[0]);
         return 2;
     }
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection)) {
-        std::fprintf(stderr, "cannot connect to the X display \"%s\"\n",
-            std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
+    xcb_connection_t* connection = ConnectToDisplay();
+    if (!connection)
         return 1;
-    }
-    // The programs started get no way into the harness's connection.
-    fcntl(xcb_get_file_descriptor(connection), F_SETFD, FD_CLOEXEC);
     TopLevelWatch watch(connection);
     StartupProbe probe(watch);
     std::string error;

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <vector>
@@ -94,7 +95,7 @@ public:
         , m_target(new EditTarget(this)) { }
 
     void Add(const EditCommand& command, QMenu& menu, QAction* action) {
-        if (m_items.empty() || m_menus.back() != &menu) {
+        if (std::find(m_menus.begin(), m_menus.end(), &menu) == m_menus.end()) {
             m_menus.push_back(&menu);
             connect(&menu, &QMenu::aboutToShow, this, [this] { ShowState(); });
             connect(&menu, &QMenu::aboutToHide, this, [this] { EnableAll(); });

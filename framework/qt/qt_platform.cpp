@@ -82,12 +82,8 @@ QImage BakedImage(const QString& resource) {
         return {};
     QImage image(
         static_cast<int>(width), static_cast<int>(height), QImage::Format_ARGB32_Premultiplied);
-    const uchar* pixels = header + 8;
-    for (int y = 0; y < image.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x, pixels += 4)
-            row[x] = qFromLittleEndian<quint32>(pixels);
-    }
+    for (int y = 0; y < image.height(); ++y)
+        qFromLittleEndian<quint32>(header + 8 + qsizetype(4) * width * y, width, image.scanLine(y));
     return image;
 }
 

@@ -107,7 +107,7 @@ void QtWindowView::ApplySize() {
     const int menuHeight = bar && !bar->isNativeMenuBar() ? bar->sizeHint().height() : 0;
     if (!m_size.Changes({ m_window->Width(), m_window->Height(), m_window->MinimumWidth(),
             m_window->MinimumHeight(), m_window->MaximumWidth(), m_window->MaximumHeight(),
-            (menuHeight << 1) | m_window->Resizeable() }))
+            menuHeight, m_window->Resizeable() }))
         return;
     const QSize content(ToPixels(m_window->Width()), ToPixels(m_window->Height()));
     m_content->setMinimumSize(content);

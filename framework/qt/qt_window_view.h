@@ -37,7 +37,8 @@ private:
     QWidget* m_content;
     Applied<std::string> m_title;
     Applied<std::optional<std::uint32_t>> m_background; // nothing: the default background shows
-    Applied<std::array<std::int64_t, 7>> m_size;
+    // The window's sizes and limits, the menu bar's height and whether it is resizeable.
+    Applied<std::array<std::int64_t, 8>> m_size;
 };
 
 } // namespace framework::qt
