@@ -10,10 +10,13 @@
 #include "framework/qt/qt_platform.h"
 #include "framework/runtime/runtime.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -39,11 +42,42 @@ int Clamped(std::int64_t value) {
 }
 
 // The menu bar taking the keyboard (Alt, F10, a menu's mnemonic) does not count as leaving the
-// field: like a popup, it keeps the selection that the Edit commands are about to act on.
-QFocusEvent KeepingSelection(const QFocusEvent& event) {
-    return QFocusEvent(event.type(),
-        event.reason() == Qt::MenuBarFocusReason ? Qt::PopupFocusReason : event.reason());
-}
+// field: like a popup, it keeps the selection that the Edit commands are about to act on. When the
+// focus then goes on from the menus to another control, the field has been left after all, and
+// the kept selection goes, as a native field's does; back in the field itself, it stays.
+class SelectionKeptForMenus {
+public:
+    SelectionKeptForMenus(QWidget& owner, QLineEdit& field)
+        : m_owner(owner)
+        , m_field(field) { }
+    ~SelectionKeptForMenus() { QObject::disconnect(m_watch); }
+    SelectionKeptForMenus(const SelectionKeptForMenus&) = delete;
+    SelectionKeptForMenus& operator=(const SelectionKeptForMenus&) = delete;
+
+    // The event to hand to Qt's own focusOutEvent in place of event.
+    QFocusEvent FocusOut(const QFocusEvent& event) {
+        if (event.reason() != Qt::MenuBarFocusReason)
+            return QFocusEvent(event.type(), event.reason());
+        QObject::disconnect(m_watch);
+        m_watch = QObject::connect(qApp, &QApplication::focusChanged, &m_field,
+            [this](QWidget*, QWidget* now) { FocusMovedTo(now); });
+        return QFocusEvent(event.type(), Qt::PopupFocusReason);
+    }
+
+private:
+    void FocusMovedTo(QWidget* now) {
+        // Within the menus, or away from the window for a while: the field may still be edited.
+        if (!now || qobject_cast<QMenuBar*>(now) || qobject_cast<QMenu*>(now))
+            return;
+        QObject::disconnect(m_watch);
+        if (now != &m_owner && now != &m_field)
+            m_field.deselect();
+    }
+
+    QWidget& m_owner;
+    QLineEdit& m_field;
+    QMetaObject::Connection m_watch;
+};
 
 // What every control's widget shares: geometry, enabled, visible and tooltip from the model, and
 // the View link, which ends with the widget. Each property reaches the widget only when it differs
@@ -179,12 +213,13 @@ public:
 
 protected:
     void focusOutEvent(QFocusEvent* event) override {
-        QFocusEvent kept = KeepingSelection(*event);
+        QFocusEvent kept = m_keptSelection.FocusOut(*event);
         QLineEdit::focusOutEvent(&kept);
     }
 
 private:
     TextFollower m_follower { *this };
+    SelectionKeptForMenus m_keptSelection { *this, *this };
     Applied<bool> m_readOnly;
     Applied<bool> m_frame;
     Applied<bool> m_password;
@@ -228,6 +263,7 @@ public:
         setInsertPolicy(QComboBox::NoInsert);
         // Typing, picking a row and setCurrentIndex all change the line edit's text.
         m_follower.emplace(*lineEdit());
+        m_keptSelection.emplace(*this, *lineEdit());
         connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString& text) {
             Ref<ComboBox> model = m_model;
             m_follower->Follow(
@@ -267,13 +303,14 @@ public:
 protected:
     // The combo box hands its focus events on to its line edit.
     void focusOutEvent(QFocusEvent* event) override {
-        QFocusEvent kept = KeepingSelection(*event);
+        QFocusEvent kept = m_keptSelection->FocusOut(*event);
         QComboBox::focusOutEvent(&kept);
     }
 
 private:
     // The line edit exists once the combo box is editable.
     std::optional<TextFollower> m_follower;
+    std::optional<SelectionKeptForMenus> m_keptSelection;
     Applied<std::vector<std::string>> m_items;
     Applied<std::int64_t> m_row;
     Applied<bool> m_autoComplete;
@@ -305,6 +342,9 @@ protected:
         }
     }
     void mouseDoubleClickEvent(QMouseEvent* event) override {
+        // A double-click is the primary button's; the others' second press is only a press.
+        if (event->button() != Qt::LeftButton)
+            return QWidget::mouseDoubleClickEvent(event);
         const QPoint at = event->position().toPoint();
         Ref<Canvas> model = m_model;
         runtime::Dispatch([model, at] { model->UserDoubleClicked(at.x(), at.y()); });

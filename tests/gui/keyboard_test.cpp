@@ -3,8 +3,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QTest>
 
 namespace lomvera::gui {
 namespace {
@@ -111,6 +113,65 @@ TEST_F(KeyboardTest, AnOpenMenuLeavesTheFieldAsItWas) {
     });
     EXPECT_EQ(0, exitCode);
 }
+
+struct MenuBarVisit {
+    const char* name;
+    const char* from; // the control the user was in, with its text selected
+    void (*leave)(); // after Alt has given the keyboard to the menu bar
+    const char* to; // the control that has the focus afterwards
+    const char* keptSelection;
+};
+
+void ClickInto(const char* control) {
+    QTest::mouseClick(&Named<QWidget>(control), Qt::LeftButton);
+}
+
+// A field keeps its selection while the menu bar holds the keyboard, for the Edit menu to act on;
+// going from there to another control drops it, as leaving a native field does.
+const MenuBarVisit kMenuBarVisits[] = {
+    { "AlturaThenEscapeBack", "altura", [] { LeaveMenus(); }, "altura", "180" },
+    { "AlturaThenClickIntoPeso", "altura", [] { ClickInto("peso"); }, "peso", "" },
+    { "PesoThenClickIntoAltura", "peso", [] { ClickInto("altura"); }, "altura", "" },
+    { "ComboBoxThenClickIntoAltura", "ComboBox1", [] { ClickInto("altura"); }, "altura", "" },
+};
+
+void PrintTo(const MenuBarVisit& row, std::ostream* out) {
+    *out << row.name;
+}
+
+QLineEdit& LineEditOf(const char* control) {
+    if (auto* comboBox = qobject_cast<QComboBox*>(&Named<QWidget>(control)))
+        return *comboBox->lineEdit();
+    return Named<QLineEdit>(control);
+}
+
+class MenuBarVisitTest : public ProgramTestWithRows<MenuBarVisit> { };
+
+TEST_P(MenuBarVisitTest, TheKeptSelectionStaysOnlyInTheFieldItWasKeptFor) {
+    const MenuBarVisit& row = GetParam();
+    const int exitCode = RunProgram([&row] {
+        QWidget& from = Named<QWidget>(row.from);
+        from.setFocus(Qt::TabFocusReason);
+        LineEditOf(row.from).selectAll();
+        const QString selected = LineEditOf(row.from).selectedText();
+        ASSERT_FALSE(selected.isEmpty());
+
+        PressKey(Qt::Key_Alt);
+        ASSERT_TRUE(qobject_cast<QMenuBar*>(QApplication::focusWidget()))
+            << "Alt did not give the keyboard to the menu bar";
+        EXPECT_EQ(selected, LineEditOf(row.from).selectedText()) << "lost when the bar took it";
+
+        row.leave();
+        EXPECT_EQ(&Named<QWidget>(row.to), QApplication::focusWidget());
+        EXPECT_EQ(row.keptSelection, LineEditOf(row.from).selectedText());
+    });
+    EXPECT_EQ(0, exitCode);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWay, MenuBarVisitTest, ::testing::ValuesIn(kMenuBarVisits),
+    [](const ::testing::TestParamInfo<MenuBarVisit>& info) {
+        return std::string(info.param.name);
+    });
 
 } // namespace
 } // namespace lomvera::gui

@@ -53,5 +53,45 @@ TEST_F(WebLinksTest, LogoDoubleClickAndButtonOpenTheirAddressesOnce) {
     EXPECT_EQ(0, exitCode);
 }
 
+struct LogoClicks {
+    const char* name;
+    Qt::MouseButton button;
+    int clicks;
+    bool opensWebSite;
+};
+
+// Every button and click count on the logo: a double-click means the primary button's, as on
+// every desktop; a right or middle double-click is two presses and opens nothing.
+const LogoClicks kLogoClicks[] = {
+    { "PrimaryOnce", Qt::LeftButton, 1, false },
+    { "PrimaryTwice", Qt::LeftButton, 2, true },
+    { "SecondaryOnce", Qt::RightButton, 1, false },
+    { "SecondaryTwice", Qt::RightButton, 2, false },
+    { "MiddleOnce", Qt::MiddleButton, 1, false },
+    { "MiddleTwice", Qt::MiddleButton, 2, false },
+};
+
+TEST_F(WebLinksTest, OnlyThePrimaryButtonsDoubleClickOpensTheWebSite) {
+    UrlRecorder recorder;
+    const int exitCode = RunProgram([&recorder] {
+        QDesktopServices::setUrlHandler("https", &recorder, "Open");
+        QDesktopServices::setUrlHandler("http", &recorder, "Open");
+        QWidget& logo = Named<QWidget>("Canvas1");
+        for (const LogoClicks& row : kLogoClicks) {
+            SCOPED_TRACE(row.name);
+            recorder.opened.clear();
+            if (row.clicks == 2)
+                QTest::mouseDClick(&logo, row.button, {}, QPoint(100, 30));
+            else
+                QTest::mouseClick(&logo, row.button, {}, QPoint(100, 30));
+            EXPECT_EQ(
+                row.opensWebSite ? QStringList { kWebSite } : QStringList {}, recorder.opened);
+        }
+        QDesktopServices::unsetUrlHandler("https");
+        QDesktopServices::unsetUrlHandler("http");
+    });
+    EXPECT_EQ(0, exitCode);
+}
+
 } // namespace
 } // namespace lomvera::gui
