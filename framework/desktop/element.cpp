@@ -5,6 +5,20 @@
 
 namespace framework {
 
+namespace {
+std::int64_t liveViews = 0;
+} // namespace
+
+View::View() noexcept {
+    ++liveViews;
+}
+View::~View() {
+    --liveViews;
+}
+std::int64_t View::LiveCount() noexcept {
+    return liveViews;
+}
+
 const Class& UIElement::StaticClass() {
     return ClassBuilder<UIElement>::Obtain(Object::StaticClass(), [](ClassBuilder<UIElement>&) {});
 }

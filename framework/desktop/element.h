@@ -3,6 +3,7 @@
 #include "framework/runtime/class.h"
 #include "framework/runtime/ref.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
@@ -13,8 +14,14 @@ namespace framework {
 // change of its state; the view reads what it needs back from the model.
 class View {
 public:
-    virtual ~View() = default;
+    View() noexcept;
+    View(const View&) = delete;
+    View& operator=(const View&) = delete;
+    virtual ~View();
     virtual void Refresh() = 0;
+
+    // How many views exist right now; after the finalisers, none.
+    static std::int64_t LiveCount() noexcept;
 };
 
 // The common base of windows and controls: the view link, and the stored properties that the

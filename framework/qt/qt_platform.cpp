@@ -7,9 +7,11 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QPointer>
 #include <QResource>
 #include <QUrl>
 #include <QtEndian>
+#include <utility>
 
 namespace framework::qt {
 
@@ -40,15 +42,17 @@ void QtPlatform::Initialise(const PlatformSettings& settings) {
 }
 
 void QtPlatform::Shutdown() {
-    // Views go before the models they show, and the QApplication last.
-    for (const Ref<Window>& window : OpenWindows())
-        delete QtWindowView::Of(*window);
+    // Every view goes before the QApplication, a closed window's too, whose deferred deletion the
+    // ended loop will not carry out; each view releases its model as it goes.
+    for (QPointer<QtWindowView>& view : std::exchange(m_views, {}))
+        delete view.data();
     runtime::SetEventLoop(nullptr);
     m_application.reset();
 }
 
 void QtPlatform::ShowWindow(Window& window) {
     auto* view = new QtWindowView(window);
+    m_views.emplace_back(view);
     view->ShowAsModelSays();
 }
 
@@ -103,8 +107,11 @@ Ref<Picture> QtPlatform::LoadPicture(const std::string& name) {
 }
 
 QtPlatform& ThePlatform() {
-    static QtPlatform platform;
-    return platform;
+    // Never destroyed: the finalisers tear Qt down in order. When Qt ends the process itself (its
+    // X connection broke), the exit handlers must find nothing of ours that would destroy the
+    // QApplication under the running event loop.
+    static auto* platform = new QtPlatform;
+    return *platform;
 }
 
 } // namespace framework::qt

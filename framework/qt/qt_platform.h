@@ -9,13 +9,17 @@
 #include "framework/qt/qt_event_loop.h"
 
 #include <QImage>
+#include <QPointer>
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QApplication;
 
 namespace framework::qt {
+
+class QtWindowView;
 
 class QtPictureData : public PictureData {
 public:
@@ -48,6 +52,9 @@ private:
     int m_toolkitArgumentCount = 0;
     std::unique_ptr<QApplication> m_application;
     QtEventLoop m_loop;
+    // Every window view made, until it is deleted: closed or not, each goes before the
+    // QApplication.
+    std::vector<QPointer<QtWindowView>> m_views;
 };
 
 QtPlatform& ThePlatform();

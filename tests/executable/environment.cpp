@@ -12,6 +12,9 @@ Environment Environment::WithoutDisplay() {
             environment.m_entries.emplace_back(*entry);
     }
     environment.Without("DISPLAY").Without("WAYLAND_DISPLAY");
+    // A session bus that cannot be there: with none announced, libdbus would autolaunch one
+    // through dbus-launch, whose daemon outlives the program and every kill of its process group.
+    environment.With("DBUS_SESSION_BUS_ADDRESS", kNoSessionBus);
     return environment;
 }
 

@@ -92,6 +92,10 @@ PrivateXServer::PrivateXServer() {
 }
 
 PrivateXServer::~PrivateXServer() {
+    Stop();
+}
+
+void PrivateXServer::Stop() {
     // SIGTERM first: killed outright, the server would leave its lock and socket in /tmp.
     m_server->Stop(kStopGracePeriod);
 }

@@ -21,6 +21,9 @@ public:
     // ":N", as DISPLAY names it.
     const std::string& Display() const { return m_display; }
 
+    // Ends the server now, under its clients, as a logout or a restart of the X server does.
+    void Stop();
+
 private:
     std::unique_ptr<ChildProcess> m_server;
     std::string m_display;

@@ -52,13 +52,14 @@ const ToolkitArgumentsRow kToolkitArgumentsRows[] = {
             "-reverse" } },
 };
 
-class ProgramWindowTest : public ::testing::TestWithParam<ToolkitArgumentsRow> {
+// The program started on a private X server, with arguments of the test's choosing.
+class ProgramOnPrivateServer : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void Start(const std::vector<std::string>& arguments) {
         m_server.emplace();
         // Watching starts before the program does, so its window cannot be mapped unseen.
         m_windows.emplace(m_server->Display());
-        m_program.emplace(kProgramPath, GetParam().arguments,
+        m_program.emplace(kProgramPath, arguments,
             Environment::WithoutDisplay()
                 .With("QT_QPA_PLATFORM", "xcb")
                 .With("DISPLAY", m_server->Display()));
@@ -93,6 +94,12 @@ protected:
     std::optional<ChildProcess> m_program;
 };
 
+class ProgramWindowTest : public ProgramOnPrivateServer,
+                          public ::testing::WithParamInterface<ToolkitArgumentsRow> {
+protected:
+    void SetUp() override { Start(GetParam().arguments); }
+};
+
 TEST_P(ProgramWindowTest, ShowsItsOwnTitleAndSize) {
     XWindow window = 0;
     ASSERT_NO_FATAL_FAILURE(WaitForProgramWindow(window));
@@ -115,6 +122,28 @@ TEST_P(ProgramWindowTest, ClosingTheWindowEndsWithStatusZero) {
 
     EXPECT_TRUE(end.EndedByItself() && end.ExitStatus() == 0)
         << "asked to close its window, the program " << m_program->Report();
+}
+
+// A logout, an X server restart or a dropped ssh -X connection takes the display away under the
+// running program: Qt then ends the process, which must find nothing of the program's that would
+// tear the toolkit down under its own running event loop.
+class ServerGoneTest : public ProgramOnPrivateServer {
+protected:
+    void SetUp() override { Start({}); }
+};
+
+TEST_F(ServerGoneTest, TheProgramEndsByItselfWithAFailureStatus) {
+    XWindow window = 0;
+    ASSERT_NO_FATAL_FAILURE(WaitForProgramWindow(window));
+
+    m_windows.reset();
+    m_server->Stop();
+    const ProcessEnd end = m_program->WaitForExit(kEndTimeout);
+
+    ASSERT_TRUE(end.EndedByItself()) << "without its display, the program " << m_program->Report();
+    const std::optional<int> status = end.ExitStatus();
+    EXPECT_TRUE(status && *status > 0 && *status < 128)
+        << "expected an exit status from 1 to 127; the program " << m_program->Report();
 }
 
 INSTANTIATE_TEST_SUITE_P(ToolkitArguments, ProgramWindowTest,
