@@ -7,6 +7,7 @@
 #include "tests/executable/window_queries.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
@@ -55,14 +56,15 @@ const ToolkitArgumentsRow kToolkitArgumentsRows[] = {
 // The program started on a private X server, with arguments of the test's choosing.
 class ProgramOnPrivateServer : public ::testing::Test {
 protected:
-    void Start(const std::vector<std::string>& arguments) {
+    void Start(const std::vector<std::string>& arguments, Environment environment) {
         m_server.emplace();
         // Watching starts before the program does, so its window cannot be mapped unseen.
         m_windows.emplace(m_server->Display());
         m_program.emplace(kProgramPath, arguments,
-            Environment::WithoutDisplay()
-                .With("QT_QPA_PLATFORM", "xcb")
-                .With("DISPLAY", m_server->Display()));
+            environment.With("QT_QPA_PLATFORM", "xcb").With("DISPLAY", m_server->Display()));
+    }
+    void Start(const std::vector<std::string>& arguments) {
+        Start(arguments, Environment::WithoutDisplay());
     }
 
     void TearDown() override {
@@ -129,7 +131,15 @@ TEST_P(ProgramWindowTest, ClosingTheWindowEndsWithStatusZero) {
 // tear the toolkit down under its own running event loop.
 class ServerGoneTest : public ProgramOnPrivateServer {
 protected:
-    void SetUp() override { Start({}); }
+    void SetUp() override {
+        // Qt ends the process with exit() from inside its event loop, leaving what its font
+        // database holds to the operating system; in the sanitizer build the leak check would
+        // count that as the program's.
+        const char* asanOptions = std::getenv("ASAN_OPTIONS");
+        Start({},
+            Environment::WithoutDisplay().With(
+                "ASAN_OPTIONS", std::string(asanOptions ? asanOptions : "") + ":detect_leaks=0"));
+    }
 };
 
 TEST_F(ServerGoneTest, TheProgramEndsByItselfWithAFailureStatus) {
