@@ -34,22 +34,31 @@ PlatformEnvironment ProcessEnvironment() {
 
 } // namespace
 
-void RequireReachableDisplay(const std::string& programName) {
+DisplayHold HoldReachableDisplay(const std::string& programName) {
+    auto connection = std::make_shared<X11Connection>();
     const PlatformProbes probes {
         .pluginKeys = PlatformPluginKeys(),
-        .x11Refusal = X11DisplayRefusal,
+        .x11Refusal
+        = [&](const std::string& display) { return X11DisplayRefusal(display, connection.get()); },
         .socketListens = UnixSocketListens,
     };
     const PlatformChoice choice = ChoosePlatform(ProcessEnvironment(), probes);
     if (!choice.platform)
         Raise<RuntimeException>(DescribeRefusals(choice.refusals, probes.pluginKeys, programName));
+    return connection;
 }
 
 #else
 
 // Elsewhere Qt's platform (Cocoa, Windows) needs no display to be named.
-void RequireReachableDisplay(const std::string&) { }
+DisplayHold HoldReachableDisplay(const std::string&) {
+    return nullptr;
+}
 
 #endif
+
+void RequireReachableDisplay(const std::string& programName) {
+    (void)HoldReachableDisplay(programName);
+}
 
 } // namespace framework::qt

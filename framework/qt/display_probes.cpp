@@ -38,7 +38,17 @@ std::string OneLine(const std::string& text) {
 
 } // namespace
 
-std::optional<std::string> X11DisplayRefusal(const std::string& display) {
+X11Connection::~X11Connection() {
+    Reset();
+}
+
+void X11Connection::Reset(xcb_connection_t* connection) {
+    if (m_connection)
+        xcb_disconnect(m_connection);
+    m_connection = connection;
+}
+
+std::optional<std::string> X11DisplayRefusal(const std::string& display, X11Connection* keptOpen) {
     int screen = 0;
     int error = 0;
     int screens = 0;
@@ -50,7 +60,10 @@ std::optional<std::string> X11DisplayRefusal(const std::string& display) {
         error = xcb_connection_has_error(connection);
         if (!error)
             screens = xcb_setup_roots_length(xcb_get_setup(connection));
-        xcb_disconnect(connection);
+        if (!error && screen < screens && keptOpen)
+            keptOpen->Reset(connection);
+        else
+            xcb_disconnect(connection);
         serverReason = OneLine(capture.Take());
     }
     const std::string server = "the display " + ServerOf(display);
