@@ -33,9 +33,13 @@ void QtPlatform::Initialise(const PlatformSettings& settings) {
         = runtime::ArgumentCount() > 0 && arguments && arguments[0] ? arguments[0] : "lomvera";
     m_toolkitArguments = { m_programName.data(), nullptr };
     m_toolkitArgumentCount = 1;
-    RequireReachableDisplay(m_programName);
-    m_application
-        = std::make_unique<QApplication>(m_toolkitArgumentCount, m_toolkitArguments.data());
+    {
+        // The check's X connection goes only once Qt's own is made, so that the server does not
+        // reset itself in between, as it does when its last client leaves.
+        const DisplayHold checkedDisplay = HoldReachableDisplay(m_programName);
+        m_application
+            = std::make_unique<QApplication>(m_toolkitArgumentCount, m_toolkitArguments.data());
+    }
     // The program decides when closing a window quits.
     QApplication::setQuitOnLastWindowClosed(false);
     runtime::AtFinalisation([this] { Shutdown(); });

@@ -1,5 +1,7 @@
 #include "tests/executable/private_x_server.h"
 
+#include "tests/executable/xauthority.h"
+
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -66,7 +68,17 @@ std::string ReadDisplayNumber(int descriptor, ChildProcess& server) {
 
 } // namespace
 
-PrivateXServer::PrivateXServer() {
+PrivateXServer::PrivateXServer(XAccess access) {
+    // No TCP: only this machine's tests may connect, and no port has to be free.
+    std::vector<std::string> arguments { "-nolisten", "tcp", "-screen", "0", "1280x1024x24" };
+    if (access == XAccess::CookieRequired) {
+        m_folder.emplace();
+        m_cookie = RandomCookie();
+        m_authorityFile = m_folder->Path() + "/server.xauth";
+        WriteXauthority(m_authorityFile, m_cookie);
+        // With -auth the server takes only clients that give a cookie of that file.
+        arguments.insert(arguments.end(), { "-auth", m_authorityFile });
+    }
     int displayPipe[2];
     if (pipe2(displayPipe, O_CLOEXEC) != 0)
         throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
@@ -75,11 +87,9 @@ PrivateXServer::PrivateXServer() {
     // Its messages go to the test's output, where ctest shows them when the test fails; SIGTERM
     // lets it remove its lock and socket even when the test process dies.
     ChildProcess::Options options { StandardError::Inherited, writeEnd.Get(), SIGTERM };
-    // No TCP: only this machine's tests may connect, and no port has to be free.
-    m_server = std::make_unique<ChildProcess>("Xvfb",
-        std::vector<std::string> { "-displayfd", std::to_string(writeEnd.Get()), "-nolisten", "tcp",
-            "-screen", "0", "1280x1024x24" },
-        Environment::WithoutDisplay(), options);
+    arguments.insert(arguments.begin(), { "-displayfd", std::to_string(writeEnd.Get()) });
+    m_server
+        = std::make_unique<ChildProcess>("Xvfb", arguments, Environment::WithoutDisplay(), options);
     // Only the server may hold the write end, or its end would never be seen.
     writeEnd.Close();
     try {

@@ -4,6 +4,7 @@
 #include "tests/executable/environment.h"
 #include "tests/executable/private_x_server.h"
 #include "tests/executable/program_path.h"
+#include "tests/executable/program_window.h"
 #include "tests/executable/window_queries.h"
 
 #include <chrono>
@@ -12,12 +13,12 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace lomvera::executable {
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
 // Generous, for the sanitizer build with every test starting a server at the same time.
@@ -74,21 +75,10 @@ protected:
         m_server.reset();
     }
 
-    // The program's top-level window, once the server reports it mapped.
     void WaitForProgramWindow(XWindow& window) {
-        const auto deadline = Clock::now() + kWindowTimeout;
-        while (Clock::now() < deadline) {
-            ASSERT_FALSE(m_program->Poll())
-                << "the program ended before showing a window: it " << m_program->Report();
-            ASSERT_TRUE(m_windows->IsConnected()) << "the X server went away";
-            const std::optional<XWindow> mapped = m_windows->NextMappedTopLevel(milliseconds(100));
-            if (mapped && m_windows->ProcessOf(*mapped) == m_program->Pid()) {
-                window = *mapped;
-                return;
-            }
-        }
-        FAIL() << "no window of the program was mapped within " << kWindowTimeout.count()
-               << " ms; it " << m_program->Report();
+        const auto shown = executable::WaitForProgramWindow(*m_program, *m_windows, kWindowTimeout);
+        ASSERT_TRUE(std::holds_alternative<XWindow>(shown)) << std::get<std::string>(shown);
+        window = std::get<XWindow>(shown);
     }
 
     std::optional<PrivateXServer> m_server;

@@ -27,9 +27,18 @@ template <typename T> Owned<T> Own(T* pointer) {
 
 } // namespace
 
-WindowQueries::WindowQueries(const std::string& display) {
+WindowQueries::WindowQueries(const std::string& display, const std::string& cookie) {
     int screenNumber = 0;
-    m_connection = xcb_connect(display.c_str(), &screenNumber);
+    if (cookie.empty()) {
+        m_connection = xcb_connect(display.c_str(), &screenNumber);
+    } else {
+        std::string name = "MIT-MAGIC-COOKIE-1";
+        std::string data = cookie;
+        xcb_auth_info_t authority { static_cast<int>(name.size()), name.data(),
+            static_cast<int>(data.size()), data.data() };
+        m_connection
+            = xcb_connect_to_display_with_auth_info(display.c_str(), &authority, &screenNumber);
+    }
     if (xcb_connection_has_error(m_connection)) {
         xcb_disconnect(m_connection);
         throw std::runtime_error("cannot connect to the X display " + display);

@@ -22,8 +22,9 @@ struct WindowSize {
 class WindowQueries {
 public:
     // Asks for the root window's SubstructureNotify at once, so that no window mapped after the
-    // constructor returns goes unseen.
-    explicit WindowQueries(const std::string& display);
+    // constructor returns goes unseen. A server that takes only clients with its cookie is
+    // given cookie (an MIT-MAGIC-COOKIE-1's bytes); with none, libxcb looks in XAUTHORITY.
+    explicit WindowQueries(const std::string& display, const std::string& cookie = "");
     ~WindowQueries();
 
     WindowQueries(const WindowQueries&) = delete;

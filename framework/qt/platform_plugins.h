@@ -1,0 +1,14 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+namespace framework::qt {
+
+// The keys, in lower case, of every platform plugin Qt would find, looking where it looks: each
+// library path's "platforms" folder (QT_PLUGIN_PATH and Qt's own), QT_QPA_PLATFORM_PLUGIN_PATH,
+// the "platforms" folder beside the executable, and the plugins linked in. Only each file's
+// metadata is read: no plugin is loaded. Callable before the QApplication exists.
+std::set<std::string> PlatformPluginKeys();
+
+} // namespace framework::qt
