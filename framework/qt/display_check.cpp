@@ -37,14 +37,15 @@ PlatformEnvironment ProcessEnvironment() {
 DisplayHold HoldReachableDisplay(const std::string& programName) {
     auto connection = std::make_shared<X11Connection>();
     const PlatformProbes probes {
-        .pluginKeys = PlatformPluginKeys(),
+        .hasPlugin = HasPlatformPlugin,
         .x11Refusal
         = [&](const std::string& display) { return X11DisplayRefusal(display, connection.get()); },
         .socketListens = UnixSocketListens,
     };
     const PlatformChoice choice = ChoosePlatform(ProcessEnvironment(), probes);
     if (!choice.platform)
-        Raise<RuntimeException>(DescribeRefusals(choice.refusals, probes.pluginKeys, programName));
+        Raise<RuntimeException>(
+            DescribeRefusals(choice.refusals, PlatformPluginKeys(), programName));
     return connection;
 }
 

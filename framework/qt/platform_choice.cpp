@@ -59,7 +59,7 @@ std::optional<std::string> WaylandRefusal(
 std::optional<PlatformRefusal> Refusal(const std::string& platform,
     const PlatformEnvironment& environment, const PlatformProbes& probes) {
     const std::string key = Lowercase(platform);
-    if (!probes.pluginKeys.contains(key))
+    if (!probes.hasPlugin(key))
         return PlatformRefusal { platform, RefusalKind::NoPlugin,
             "Qt has no platform plugin \"" + platform + "\"" };
     std::optional<std::string> cause;

@@ -20,8 +20,8 @@ struct PlatformEnvironment {
 
 // What Qt has and what can be reached, asked of the machine by the caller.
 struct PlatformProbes {
-    // The keys of the platform plugins Qt has, in lower case.
-    std::set<std::string> pluginKeys {};
+    // Whether Qt has a platform plugin with this key (lower case).
+    std::function<bool(const std::string& key)> hasPlugin {};
     // Nothing when an X client could work on the display; otherwise why it cannot, as a phrase
     // that names the display ("the display :42 does not answer").
     std::function<std::optional<std::string>(const std::string& display)> x11Refusal {};

@@ -44,7 +44,27 @@ QStringList PlatformFolders() {
     return folders;
 }
 
+// The keys of the platform plugin in file, if it is one.
+std::set<std::string> KeysOf(const QString& file) {
+    std::set<std::string> keys;
+    AddKeys(QPluginLoader(file).metaData(), keys);
+    return keys;
+}
+
 } // namespace
+
+bool HasPlatformPlugin(const std::string& key) {
+    if (key.find('/') != std::string::npos)
+        return PlatformPluginKeys().contains(key);
+    const QString fileName
+        = QLatin1StringView("libq") + QString::fromStdString(key) + QLatin1StringView(".so");
+    for (const QString& folder : PlatformFolders()) {
+        const QString file = folder + QLatin1Char('/') + fileName;
+        if (QFileInfo::exists(file) && KeysOf(file).contains(key))
+            return true;
+    }
+    return PlatformPluginKeys().contains(key);
+}
 
 std::set<std::string> PlatformPluginKeys() {
     std::set<std::string> keys;
@@ -52,7 +72,7 @@ std::set<std::string> PlatformPluginKeys() {
         const QDir directory(folder);
         for (const QString& name : directory.entryList(QDir::Files)) {
             if (QLibrary::isLibrary(name))
-                AddKeys(QPluginLoader(directory.filePath(name)).metaData(), keys);
+                keys.merge(KeysOf(directory.filePath(name)));
         }
     }
     for (const QStaticPlugin& plugin : QPluginLoader::staticPlugins())

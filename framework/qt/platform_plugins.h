@@ -11,4 +11,9 @@ namespace framework::qt {
 // metadata is read: no plugin is loaded. Callable before the QApplication exists.
 std::set<std::string> PlatformPluginKeys();
 
+// Whether PlatformPluginKeys would hold key (lower case). The file that Qt's own plugin for a key
+// has (libq<key>.so, as libqxcb.so) is read first, in each folder; only where none holds the key
+// is every plugin read, which costs a millisecond of start-up.
+bool HasPlatformPlugin(const std::string& key);
+
 } // namespace framework::qt

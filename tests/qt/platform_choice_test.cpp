@@ -23,7 +23,7 @@ struct Machine {
 
     PlatformProbes Probes() const {
         return {
-            .pluginKeys = pluginKeys,
+            .hasPlugin = [this](const std::string& key) { return pluginKeys.contains(key); },
             .x11Refusal = [this](const std::string& display) -> std::optional<std::string> {
                 if (openDisplays.contains(display))
                     return std::nullopt;

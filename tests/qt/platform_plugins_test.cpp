@@ -64,6 +64,21 @@ TEST_P(PlatformPluginKeysTest, PassesOverPluginsOfOtherInterfaces) {
     EXPECT_FALSE(PlatformPluginKeys().contains("lomvera-image-format"));
 }
 
+TEST_P(PlatformPluginKeysTest, HasPluginAgreesWithTheWholeScan) {
+    const std::set<std::string> keys = PlatformPluginKeys();
+    // Found by its file's name, by the scan, in another folder, by a file named after another key,
+    // of another interface, and not at all.
+    for (const char* key :
+        { "lomvera-named", "lomvera-beside", "lomvera-elsewhere", "lomvera-other",
+            "lomvera-misnamed", "lomvera-image-format", "offscreen", "bogus", "../platforms/x" }) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(HasPlatformPlugin(key), keys.contains(key));
+    }
+    EXPECT_TRUE(HasPlatformPlugin("lomvera-named"));
+    EXPECT_TRUE(HasPlatformPlugin("lomvera-other"));
+    EXPECT_FALSE(HasPlatformPlugin("lomvera-misnamed"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Variables, PlatformPluginKeysTest, ::testing::ValuesIn(kVariableRows),
     [](const ::testing::TestParamInfo<VariableRow>& info) { return info.param.name; });
 

@@ -93,7 +93,7 @@ TEST_P(CompositorSocketTest, WaylandIsTakenOnlyWhenItsCompositorListens) {
         .runtimeDirectory = m_folder,
     };
     const PlatformProbes probes {
-        .pluginKeys = { "wayland", "xcb" },
+        .hasPlugin = [](const std::string& key) { return key == "wayland" || key == "xcb"; },
         .x11Refusal = [](const std::string&) { return std::nullopt; },
         .socketListens = UnixSocketListens,
     };
