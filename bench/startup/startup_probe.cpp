@@ -1,4 +1,4 @@
-#include "bench/startup_probe.h"
+#include "bench/startup/startup_probe.h"
 
 #include <fstream>
 #include <map>

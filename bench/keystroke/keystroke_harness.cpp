@@ -14,11 +14,11 @@
 //            it has handled the burst and checked every keystroke's results; a burst's time is
 //            from its first key to the answer, over K, and the run's figure the median of B
 //            bursts after one for warming up.
-#include "bench/child_process.h"
-#include "bench/median.h"
-#include "bench/top_level_watch.h"
-#include "bench/x_display.h"
-#include "bench/xtest_typist.h"
+#include "bench/keystroke/xtest_typist.h"
+#include "bench/support/child_process.h"
+#include "bench/support/median.h"
+#include "bench/x11/top_level_watch.h"
+#include "bench/x11/x_display.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "bench/xtest_typist.h"
+#include "bench/keystroke/xtest_typist.h"
 
 #include <xcb/xtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bench/top_level_watch.h"
+#include "bench/x11/top_level_watch.h"
 
 #include <optional>
 #include <string>

@@ -1,8 +1,8 @@
-#include "bench/keystroke_side.h"
+#include "bench/keystroke/keystroke_side.h"
 
-#include "bench/keystroke_checker.h"
-#include "bench/keystroke_target.h"
-#include "bench/median.h"
+#include "bench/keystroke/keystroke_checker.h"
+#include "bench/keystroke/keystroke_target.h"
+#include "bench/support/median.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,6 +1,6 @@
-#include "bench/keystroke_checker.h"
+#include "bench/keystroke/keystroke_checker.h"
 
-#include "bench/keystroke_ping.h"
+#include "bench/keystroke/keystroke_ping.h"
 
 #include <QApplication>
 #include <QGuiApplication>

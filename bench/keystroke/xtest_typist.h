@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bench/keystroke_ping.h"
-#include "bench/top_level_watch.h"
+#include "bench/keystroke/keystroke_ping.h"
+#include "bench/x11/top_level_watch.h"
 
 #include <optional>
 #include <string>

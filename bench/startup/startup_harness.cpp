@@ -8,9 +8,9 @@
 //       --baseline NAME START_UP_TARGET MEMORY_TARGET BASELINE ...
 //
 // A MEMORY_TARGET of "-" compares no memory with that yardstick.
-#include "bench/median.h"
-#include "bench/startup_probe.h"
-#include "bench/x_display.h"
+#include "bench/startup/startup_probe.h"
+#include "bench/support/median.h"
+#include "bench/x11/x_display.h"
 
 #include <cstdio>
 #include <cstdlib>
