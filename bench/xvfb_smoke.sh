@@ -19,6 +19,9 @@ cleanup() {
 trap cleanup EXIT
 export XDG_RUNTIME_DIR=$scratch/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# No session bus, as in scripts/bench: libdbus would otherwise autolaunch a dbus-daemon that
+# outlives the programs.
+export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/lomvera-bench-session-bus
 # In the sanitizer build: on xcb, unlike offscreen, Qt leaves an allocation of libdbus behind.
 export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")/.." && pwd)/scripts/leak-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
