@@ -47,3 +47,4 @@ done
 "$bench/lomvera_startup_harness" --runs 1 --warmups 0 --timeout 20 --program "$program" \
     --baseline "same-widget program" 1.05 1.05 "$bench/lomvera_bare_calculator" \
     --baseline "empty-window program" 1.10 - "$bench/lomvera_bare_window"
+"$bench/lomvera_display_check_bench" --benchmark_min_time=0 --benchmark_repetitions=1
