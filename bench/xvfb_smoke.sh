@@ -42,9 +42,9 @@ for _ in $(seq 100); do
 done
 [ -s "$scratch/owner" ] || { echo "the clipboard owner did not take the clipboard" >&2; exit 1; }
 
-"$bench/lomvera_keystroke_harness" --driver outside --runs 1 --warmups 0 --keystrokes 10 \
-    --bursts 1 --timeout 20 "$bench/lomvera_keystroke_bench" "$bench/lomvera_bare_keystroke_bench"
-"$bench/lomvera_startup_harness" --runs 1 --warmups 0 --timeout 20 --program "$program" \
+"$bench/lomvera_keystroke_harness" --driver outside --rounds 1 --warmups 0 --keystrokes 10 \
+    --bursts 2 --timeout 20 "$bench/lomvera_keystroke_bench" "$bench/lomvera_bare_keystroke_bench"
+"$bench/lomvera_startup_harness" --rounds 1 --warmups 0 --timeout 20 --program "$program" \
     --baseline "same-widget program" 1.05 1.05 "$bench/lomvera_bare_calculator" \
-    --baseline "empty-window program" 1.10 - "$bench/lomvera_bare_window"
+    --baseline "window with the menu bar alone" - - "$bench/lomvera_menu_bar_window"
 "$bench/lomvera_display_check_bench" --benchmark_min_time=0 --benchmark_repetitions=1

@@ -1,27 +1,34 @@
-// Times keystrokes into the height field of the program and of the bare calculator, each run in
-// a fresh process of its own, alternating program, bare, bare, program, ..., and prints the
-// median of each side's per-run medians and their ratio.
+// Times keystrokes into the height field of the program and of the bare calculator, and prints
+// their ratio. Each round starts a fresh process of each, keeps both open and takes turns between
+// them (program, bare, bare, program, ...), one chunk of keystrokes each, so that both meet the
+// machine in the same state; the round's ratio is that of the two medians over its chunks. The
+// closing line gives the median of the rounds' ratios, their lowest and highest, and each side's
+// median over the rounds.
 //
-//   lomvera_keystroke_harness [--driver inside|outside] [--runs N] [--warmups N]
+//   lomvera_keystroke_harness [--driver inside|outside] [--rounds N] [--warmups N]
 //       [--keystrokes K] [--bursts B] [--timeout S] [--title TEXT] [--target RATIO]
 //       PROGRAM BARE
 //
-// PROGRAM and BARE are keystroke binaries (keystroke_side.h).
-//   inside:  each times K keystrokes that it sends itself with QTest, on the platform of
-//            QT_QPA_PLATFORM; its median is the run's.
-//   outside: each runs on the X server of $DISPLAY and takes real key events, sent through XTEST
-//            in bursts of K keystrokes, each burst followed by a ping that the window answers once
-//            it has handled the burst and checked every keystroke's results; a burst's time is
-//            from its first key to the answer, over K, and the run's figure the median of B
-//            bursts after one for warming up.
+// PROGRAM and BARE are keystroke binaries (keystroke_side.h). A round has B chunks of each side
+// after one for warming up, and the first N warm-up rounds are dropped as a whole.
+//   inside:  each binary times the K keystrokes of a chunk that it sends itself with QTest, on the
+//            platform of QT_QPA_PLATFORM, and answers with their median.
+//   outside: both run on the X server of $DISPLAY, side by side, and take real key events sent
+//            through XTEST to whichever has the input focus, in bursts of K keystrokes; each
+//            burst ends with a ping that the window answers once it has handled the burst and
+//            checked every keystroke's results. A chunk's time is from its first key to the
+//            answer, over K.
 #include "bench/keystroke/xtest_typist.h"
 #include "bench/support/child_process.h"
 #include "bench/support/median.h"
 #include "bench/x11/top_level_watch.h"
 #include "bench/x11/x_display.h"
 
+#include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -32,10 +39,10 @@ namespace {
 
 struct Options {
     bool outside = true;
-    int runs = 5;
+    int rounds = 15;
     int warmups = 1;
     long keystrokes = 100;
-    int bursts = 5;
+    int bursts = 10;
     double timeout = 30;
     std::string title = "keystroke";
     double target = 1.10;
@@ -61,8 +68,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             options.outside = false;
         else if (argument == "--driver" && std::string(value) == "outside")
             options.outside = true;
-        else if (argument == "--runs")
-            options.runs = std::atoi(value);
+        else if (argument == "--rounds")
+            options.rounds = std::atoi(value);
         else if (argument == "--warmups")
             options.warmups = std::atoi(value);
         else if (argument == "--keystrokes")
@@ -81,94 +88,139 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     // Bursts of an even length end where they began, at "180".
     if (options.outside)
         options.keystrokes += options.keystrokes % 2;
-    return command == 2 && options.runs > 0 && options.warmups >= 0 && options.keystrokes > 0
+    return command == 2 && options.rounds > 0 && options.warmups >= 0 && options.keystrokes > 0
         && options.bursts > 0 && options.timeout > 0;
 }
 
-// The median of the keystroke times that the binary measured on itself.
-std::optional<double> RunInside(
-    const std::string& command, const Options& options, std::string& error) {
-    ChildProcess child;
-    if (!child.Start({ command, "--time", std::to_string(options.keystrokes) },
-            { .captureOutput = true }, error))
-        return std::nullopt;
-    const auto status = child.WaitForExit(options.timeout);
-    if (!status) {
-        error = "did not end within " + std::to_string(options.timeout) + " s";
-        return std::nullopt;
-    }
-    if (*status != 0) {
-        error = DescribeStatus(*status);
-        return std::nullopt;
-    }
-    const std::string marker = "keystroke median_us ";
-    const auto at = child.Output().find(marker);
-    if (at == std::string::npos) {
-        error = "printed no median";
-        return std::nullopt;
-    }
-    return std::atof(child.Output().c_str() + at + marker.size()) * 1e-6;
-}
-
-class OutsideRun {
+// One side of a round: a keystroke binary started for the round and ended with it.
+class Side {
 public:
-    OutsideRun(TopLevelWatch& watch, const Options& options)
+    virtual ~Side() = default;
+    // Starts it and waits until it takes keystrokes.
+    virtual bool Start(const std::string& command, std::string& error) = 0;
+    // One chunk of keystrokes: the seconds a keystroke took.
+    virtual std::optional<double> Chunk(std::string& error) = 0;
+    // Lets it end as it ends when used, and checks that it ended cleanly.
+    virtual bool Finish(std::string& error) = 0;
+};
+
+// A binary that times the keystrokes it sends itself, one chunk on each request.
+class InsideSide : public Side {
+public:
+    explicit InsideSide(const Options& options)
+        : m_options(options) { }
+
+    bool Start(const std::string& command, std::string& error) override {
+        if (!m_child.Start(
+                { command, "--serve" }, { .captureOutput = true, .feedInput = true }, error))
+            return false;
+        const auto line = m_child.ReadLine(m_options.timeout);
+        if (line == "ready")
+            return true;
+        error = Ended("did not get ready");
+        return false;
+    }
+
+    std::optional<double> Chunk(std::string& error) override {
+        const std::string marker = "chunk median_us ";
+        if (!m_child.Send(std::to_string(m_options.keystrokes) + "\n")) {
+            error = Ended("took no request");
+            return std::nullopt;
+        }
+        const auto line = m_child.ReadLine(m_options.timeout);
+        if (!line || line->rfind(marker, 0) != 0) {
+            error = Ended("answered no median");
+            return std::nullopt;
+        }
+        return std::atof(line->c_str() + marker.size()) * 1e-6;
+    }
+
+    bool Finish(std::string& error) override {
+        m_child.EndInput();
+        const auto status = m_child.WaitForExit(m_options.timeout);
+        if (status && *status == 0)
+            return true;
+        error = "did not end cleanly: " + (status ? DescribeStatus(*status) : "still running");
+        return false;
+    }
+
+private:
+    std::string Ended(const std::string& what) {
+        const auto status = m_child.WaitForExit(0.5);
+        return what + (status ? ", " + DescribeStatus(*status) : "");
+    }
+
+    const Options& m_options;
+    ChildProcess m_child;
+};
+
+// A binary on the X server, typed into through XTEST whenever its turn comes.
+class OutsideSide : public Side {
+public:
+    OutsideSide(TopLevelWatch& watch, const Options& options, int place)
         : m_watch(watch)
         , m_typist(watch)
-        , m_options(options) { }
+        , m_options(options)
+        , m_place(place) { }
 
-    std::optional<double> Run(const std::string& command, std::string& error) {
+    bool Start(const std::string& command, std::string& error) override {
         if (!m_typist.Prepare(error))
-            return std::nullopt;
+            return false;
         m_watch.DropQueuedEvents();
         if (!m_child.Start({ command, "--take" }, { .platform = "xcb" }, error))
-            return std::nullopt;
-        const auto deadline = After(Clock::now(), m_options.timeout);
-        const auto window = m_watch.WaitForMappedWindow(deadline, m_child, error);
-        if (!window || !WaitUntilReady(*window, deadline, error))
-            return std::nullopt;
+            return false;
+        const auto window
+            = m_watch.WaitForMappedWindow(After(Clock::now(), m_options.timeout), m_child, error);
+        if (!window)
+            return false;
+        m_window = *window;
+        // Side by side, so that neither window hides the other and both repaint as when alone.
+        m_typist.Move(m_window, 40 + 600 * m_place, 200);
+        return TakeFocus(error);
+    }
 
-        std::vector<double> samples;
-        for (int burst = -1; burst < m_options.bursts; ++burst) {
-            const auto start = Clock::now();
-            m_typist.Type(m_options.keystrokes);
-            const auto answer = m_typist.Ping(*window, deadline, m_child, error);
-            const auto end = Clock::now();
-            if (!answer)
-                return std::nullopt;
-            if (*answer != PingAnswer::Right) {
-                error = "the window found a keystroke's results wrong (its report is above)";
-                return std::nullopt;
-            }
-            if (burst >= 0)
-                samples.push_back(std::chrono::duration<double>(end - start).count()
-                    / static_cast<double>(m_options.keystrokes));
-            // The repaint that the burst scheduled happens before the next burst begins.
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::optional<double> Chunk(std::string& error) override {
+        if (!TakeFocus(error))
+            return std::nullopt;
+        // What taking the focus scheduled (the window's repaint as active) happens before.
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const auto start = Clock::now();
+        m_typist.Type(m_options.keystrokes);
+        const auto answer
+            = m_typist.Ping(m_window, After(start, m_options.timeout), m_child, error);
+        const auto end = Clock::now();
+        if (!answer)
+            return std::nullopt;
+        if (*answer != PingAnswer::Right) {
+            error = "the window found a keystroke's results wrong (its report is above)";
+            return std::nullopt;
         }
+        return std::chrono::duration<double>(end - start).count()
+            / static_cast<double>(m_options.keystrokes);
+    }
 
-        m_typist.Close(*window);
+    bool Finish(std::string& error) override {
+        m_typist.Close(m_window);
         const auto status = m_child.WaitForExit(5);
-        if (!status || *status != 0) {
-            error
-                = "did not close cleanly: " + (status ? DescribeStatus(*status) : "still running");
-            return std::nullopt;
-        }
-        return Median(samples);
+        if (status && *status == 0)
+            return true;
+        error = "did not close cleanly: " + (status ? DescribeStatus(*status) : "still running");
+        return false;
     }
 
 private:
     // The window takes keys once it is active with the height field focused.
-    bool WaitUntilReady(xcb_window_t window, Clock::time_point deadline, std::string& error) {
+    bool TakeFocus(std::string& error) {
+        const auto deadline = After(Clock::now(), m_options.timeout);
         for (;;) {
-            m_typist.Focus(window);
-            const auto answer = m_typist.Ping(window, deadline, m_child, error);
+            m_typist.Focus(m_window);
+            const auto answer = m_typist.Ping(m_window, deadline, m_child, error);
             if (!answer)
                 return false;
             if (*answer == PingAnswer::Right)
                 return true;
             if (*answer != PingAnswer::NotReady) {
-                error = "answered the first ping with " + std::to_string(int(*answer))
+                error = "answered a ping with " + std::to_string(int(*answer))
                     + " (not a keystroke binary taking keystrokes?)";
                 return false;
             }
@@ -179,8 +231,57 @@ private:
     TopLevelWatch& m_watch;
     XTestTypist m_typist;
     const Options& m_options;
+    const int m_place;
     ChildProcess m_child;
+    xcb_window_t m_window = XCB_WINDOW_NONE;
 };
+
+struct RoundResult {
+    double seconds[2]; // each side's median keystroke
+};
+
+// One round: both sides started, their chunks taken in turns, both ended. Nothing, with which
+// side failed and why on standard error, when one did not measure cleanly.
+std::optional<RoundResult> RunRound(
+    const Options& options, TopLevelWatch* watch, int round, bool dropped) {
+    std::unique_ptr<Side> sides[2];
+    for (int side = 0; side < 2; ++side) {
+        if (options.outside)
+            sides[side] = std::make_unique<OutsideSide>(*watch, options, side);
+        else
+            sides[side] = std::make_unique<InsideSide>(options);
+    }
+    std::vector<double> samples[2];
+    auto failed = [&](int side, const std::string& error) {
+        std::fprintf(
+            stderr, "%s (%s): %s\n", kSides[side], options.commands[side].c_str(), error.c_str());
+        return std::nullopt;
+    };
+    std::string error;
+    // Which starts first alternates too: the second starts beside one already open.
+    for (int turn = 0; turn < 2; ++turn) {
+        const int side = (turn + round) % 2;
+        if (!sides[side]->Start(options.commands[side], error))
+            return failed(side, error);
+    }
+    for (int chunk = -1; chunk < options.bursts; ++chunk) {
+        for (int turn = 0; turn < 2; ++turn) {
+            const int side = (turn + chunk + 1) % 2 == 0 ? 0 : 1;
+            const auto seconds = sides[side]->Chunk(error);
+            if (!seconds)
+                return failed(side, error);
+            if (chunk >= 0)
+                samples[side].push_back(*seconds);
+        }
+    }
+    for (int side = 0; side < 2; ++side) {
+        if (!sides[side]->Finish(error))
+            return failed(side, error);
+    }
+    if (dropped)
+        return RoundResult {};
+    return RoundResult { { Median(samples[0]), Median(samples[1]) } };
+}
 
 } // namespace
 
@@ -191,11 +292,13 @@ int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) {
         std::fprintf(stderr,
-            "usage: %s [--driver inside|outside] [--runs N] [--warmups N] [--keystrokes K] "
+            "usage: %s [--driver inside|outside] [--rounds N] [--warmups N] [--keystrokes K] "
             "[--bursts B] [--timeout S] [--title TEXT] [--target RATIO] PROGRAM BARE\n",
             argv[0]);
         return 2;
     }
+    // A side that has ended makes a request to it fail, rather than end the harness.
+    std::signal(SIGPIPE, SIG_IGN);
     xcb_connection_t* connection = nullptr;
     std::optional<TopLevelWatch> watch;
     if (options.outside) {
@@ -206,40 +309,35 @@ int main(int argc, char** argv) {
     }
 
     std::vector<double> medians[2];
+    std::vector<double> ratios;
     int status = 0;
-    // The first pairs fill the page and font caches for both; their figures are dropped.
-    for (int pair = -options.warmups; pair < options.runs && status == 0; ++pair) {
-        const int first = (pair < 0 ? -pair : pair) % 2;
-        for (int turn = 0; turn < 2; ++turn) {
-            const int side = turn == 0 ? first : 1 - first;
-            std::string error;
-            std::optional<double> seconds;
-            if (options.outside)
-                seconds = OutsideRun(*watch, options).Run(options.commands[side], error);
-            else
-                seconds = RunInside(options.commands[side], options, error);
-            if (!seconds) {
-                std::fprintf(stderr, "%s (%s): %s\n", kSides[side], options.commands[side].c_str(),
-                    error.c_str());
-                status = 1;
-                break;
-            }
-            if (pair < 0)
-                continue;
-            std::printf(
-                "run %2d  %-8s %9.2f us per keystroke\n", pair + 1, kSides[side], *seconds * 1e6);
-            std::fflush(stdout);
-            medians[side].push_back(*seconds);
+    // The first rounds fill the page and font caches for both; their figures are dropped.
+    for (int round = -options.warmups; round < options.rounds; ++round) {
+        const auto result
+            = RunRound(options, watch ? &*watch : nullptr, round + options.warmups, round < 0);
+        if (!result) {
+            status = 1;
+            break;
         }
+        if (round < 0)
+            continue;
+        const double ratio = result->seconds[0] / result->seconds[1];
+        std::printf("round %2d  program %8.2f us  bare %8.2f us  ratio %.2f\n", round + 1,
+            result->seconds[0] * 1e6, result->seconds[1] * 1e6, ratio);
+        std::fflush(stdout);
+        for (int side = 0; side < 2; ++side)
+            medians[side].push_back(result->seconds[side]);
+        ratios.push_back(ratio);
     }
     if (connection)
         xcb_disconnect(connection);
     if (status != 0)
         return status;
 
-    const double program = Median(medians[0]);
-    const double bare = Median(medians[1]);
-    std::printf("%s: program %.1f us, bare %.1f us, ratio %.2f (target <= %.2f)\n",
-        options.title.c_str(), program * 1e6, bare * 1e6, program / bare, options.target);
+    std::printf("%s: program %.1f us, bare %.1f us, median ratio %.2f, lowest %.2f, highest %.2f "
+                "over %zu rounds (target <= %.2f)\n",
+        options.title.c_str(), Median(medians[0]) * 1e6, Median(medians[1]) * 1e6, Median(ratios),
+        *std::min_element(ratios.begin(), ratios.end()),
+        *std::max_element(ratios.begin(), ratios.end()), ratios.size(), options.target);
     return 0;
 }

@@ -57,6 +57,13 @@ void XTestTypist::Focus(xcb_window_t window) {
     xcb_flush(m_connection);
 }
 
+void XTestTypist::Move(xcb_window_t window, int x, int y) {
+    const std::uint32_t position[]
+        = { static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y) };
+    xcb_configure_window(m_connection, window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, position);
+    xcb_flush(m_connection);
+}
+
 void XTestTypist::Type(long keystrokes) {
     for (long i = 0; i < keystrokes; ++i) {
         const xcb_keycode_t key = m_sent % 2 == 0 ? m_backspace : m_zero;
