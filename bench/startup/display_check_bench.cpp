@@ -1,14 +1,17 @@
 // What the framework's display check costs the program's start-up, beside the bare AF_UNIX
 // connect() to the display's socket that a check by the socket alone makes, both against the X
 // server of $DISPLAY (a private Xvfb in scripts/bench). Google Benchmark's table comes first,
-// then one line with both medians:
-//   display check: RequireReachableDisplay T us, socket connect() S us, ratio R (no target)
+// then one line with both medians over the repetitions, and the ratio of the two figures of each
+// repetition: its median, lowest and highest. Run with --benchmark_repetitions=N and
+// --benchmark_enable_random_interleaving=true, the repetitions of the two take turns.
 //
 //   lomvera_display_check_bench [Google Benchmark's flags]
 #include "bench/support/bench_run.h"
+#include "bench/support/median.h"
 #include "framework/qt/display_check.h"
 #include "framework/runtime/exceptions.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
@@ -78,34 +81,35 @@ void BM_SocketConnect(benchmark::State& state) {
 }
 BENCHMARK(BM_SocketConnect);
 
-// Prints as the console does, and keeps each benchmark's median (or its only figure) in
-// microseconds for the closing line.
-class MedianKeeper : public benchmark::ConsoleReporter {
+// Prints as the console does, and keeps each repetition's figure of each benchmark, in
+// microseconds, for the closing line.
+class RepetitionKeeper : public benchmark::ConsoleReporter {
 public:
     // Plain text: the figures go to a log as well as to a terminal.
-    MedianKeeper()
+    RepetitionKeeper()
         : ConsoleReporter(OO_Tabular) { }
 
     void ReportRuns(const std::vector<Run>& reports) override {
         ConsoleReporter::ReportRuns(reports);
         for (const Run& run : reports) {
-            if (run.error_occurred)
+            if (run.error_occurred || run.run_type != Run::RT_Iteration)
                 continue;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
-                continue;
-            const double microseconds
+            auto& figures = m_figures[run.run_name.function_name];
+            const auto index = static_cast<std::size_t>(run.repetition_index);
+            if (figures.size() <= index)
+                figures.resize(index + 1);
+            figures[index]
                 = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e6;
-            m_medians[run.run_name.function_name] = microseconds;
         }
     }
 
-    std::optional<double> Median(const std::string& function) const {
-        const auto found = m_medians.find(function);
-        return found == m_medians.end() ? std::nullopt : std::optional(found->second);
+    std::vector<double> Figures(const std::string& function) const {
+        const auto found = m_figures.find(function);
+        return found == m_figures.end() ? std::vector<double>() : found->second;
     }
 
 private:
-    std::map<std::string, double> m_medians;
+    std::map<std::string, std::vector<double>> m_figures;
 };
 
 } // namespace
@@ -119,15 +123,20 @@ int main(int argc, char** argv) {
     unsetenv("WAYLAND_DISPLAY");
     if (!TakeBenchmarkFlags(argc, argv) || argc != 1)
         return 2;
-    MedianKeeper reporter;
+    RepetitionKeeper reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const auto check = reporter.Median("BM_RequireReachableDisplay");
-    const auto socket = reporter.Median("BM_SocketConnect");
-    if (Failed() || !check || !socket)
+    const std::vector<double> check = reporter.Figures("BM_RequireReachableDisplay");
+    const std::vector<double> socket = reporter.Figures("BM_SocketConnect");
+    if (Failed() || check.empty() || check.size() != socket.size())
         return 1;
-    std::printf("display check: RequireReachableDisplay %.1f us, socket connect() %.1f us, ratio "
-                "%.2f (no target)\n",
-        *check, *socket, *check / *socket);
+    std::vector<double> ratios;
+    for (std::size_t repetition = 0; repetition < check.size(); ++repetition)
+        ratios.push_back(check[repetition] / socket[repetition]);
+    std::printf("display check: RequireReachableDisplay %.1f us, socket connect() %.1f us, median "
+                "ratio %.2f, lowest %.2f, highest %.2f over %zu repetitions (no target)\n",
+        Median(check), Median(socket), Median(ratios),
+        *std::min_element(ratios.begin(), ratios.end()),
+        *std::max_element(ratios.begin(), ratios.end()), ratios.size());
     return 0;
 }
