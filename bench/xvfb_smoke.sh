@@ -19,7 +19,8 @@ cleanup() {
 trap cleanup EXIT
 export XDG_RUNTIME_DIR=$scratch/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-# A session bus that cannot be there, so that libdbus autolaunches none to outlive the run.
+# No session bus, as in scripts/bench: libdbus would otherwise autolaunch a dbus-daemon that
+# outlives the programs.
 export DBUS_SESSION_BUS_ADDRESS=unix:path=/dev/null/no-session-bus
 
 Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$scratch/display" 2>"$scratch/xvfb.log" &
@@ -39,8 +40,9 @@ for _ in $(seq 100); do
 done
 [ -s "$scratch/owner" ] || { echo "the clipboard owner did not take the clipboard" >&2; exit 1; }
 
-"$bench/lomvera_keystroke_harness" --driver outside --runs 1 --warmups 0 --keystrokes 10 \
-    --bursts 1 --timeout 20 "$bench/lomvera_keystroke_bench" "$bench/lomvera_bare_keystroke_bench"
-"$bench/lomvera_startup_harness" --runs 1 --warmups 0 --timeout 20 --program "$program" \
+"$bench/lomvera_keystroke_harness" --driver outside --rounds 1 --warmups 0 --keystrokes 10 \
+    --bursts 2 --timeout 20 "$bench/lomvera_keystroke_bench" "$bench/lomvera_bare_keystroke_bench"
+"$bench/lomvera_startup_harness" --rounds 1 --warmups 0 --timeout 20 --program "$program" \
     --baseline "same-widget program" 1.05 1.05 "$bench/lomvera_bare_calculator" \
-    --baseline "empty-window program" 1.10 - "$bench/lomvera_bare_window"
+    --baseline "window with the menu bar alone" - - "$bench/lomvera_menu_bar_window"
+"$bench/lomvera_display_check_bench" --benchmark_min_time=0 --benchmark_repetitions=1

@@ -1,6 +1,6 @@
-#include "bench/keystroke_checker.h"
+#include "bench/keystroke/keystroke_checker.h"
 
-#include "bench/keystroke_ping.h"
+#include "bench/keystroke/keystroke_ping.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -85,9 +85,9 @@ void KeystrokeChecker::Answer(const QByteArray& ping) {
     std::memcpy(&reply, ping.constData(), sizeof reply);
     const long sent = static_cast<long>(reply.data.data32[kPingKeystrokesWord]);
     PingAnswer answer = PingAnswer::Right;
+    const bool focused
+        = m_target.Window()->isActiveWindow() && QApplication::focusWidget() == m_target.Field();
     if (sent == 0 && m_keystrokes == 0) {
-        const bool focused = m_target.Window()->isActiveWindow()
-            && QApplication::focusWidget() == m_target.Field();
         // As a user would click at the end of the text: whatever the window selected on opening
         // is no longer selected, and Backspace takes the last digit.
         if (focused)
@@ -97,6 +97,9 @@ void KeystrokeChecker::Answer(const QByteArray& ping) {
     } else if (!Failed() && sent != m_keystrokes) {
         Fail(
             QString("%1 keystrokes sent, %2 reached the height field").arg(sent).arg(m_keystrokes));
+    } else if (!focused) {
+        // The harness took turns with another window; it waits until this one has the focus back.
+        answer = PingAnswer::NotReady;
     }
     if (Failed())
         answer = PingAnswer::Wrong;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bench/keystroke_ping.h"
-#include "bench/top_level_watch.h"
+#include "bench/keystroke/keystroke_ping.h"
+#include "bench/x11/top_level_watch.h"
 
 #include <optional>
 #include <string>
@@ -10,7 +10,8 @@ namespace lomvera::bench {
 
 // Types into whichever window has the X input focus through the XTEST extension, so that the
 // program gets the key events a keyboard would give it, and pings the window to learn when it has
-// handled them. The keys alternate between Backspace and '0', as KeystrokeTarget expects.
+// handled them. The keys alternate between Backspace and '0', as KeystrokeTarget expects; each
+// window typed into has its own typist, which counts the keystrokes sent to it.
 class XTestTypist {
 public:
     explicit XTestTypist(TopLevelWatch& watch);
@@ -19,6 +20,8 @@ public:
     bool Prepare(std::string& error);
     // Gives window the input focus, as a window manager does for a window it activates.
     void Focus(xcb_window_t window);
+    // Moves window's top-left corner to x, y, as a window manager places a window.
+    void Move(xcb_window_t window, int x, int y);
     // Queues keystrokes key presses and releases; Ping sends them.
     void Type(long keystrokes);
     long Sent() const { return m_sent; }

@@ -1,5 +1,6 @@
-#include "bench/startup_probe.h"
+#include "bench/startup/startup_probe.h"
 
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <set>
@@ -51,6 +52,16 @@ void WritePpm(const Picture& picture, const std::string& path) {
 
 } // namespace
 
+std::optional<double> ReadProfileTotal(const std::string& path) {
+    std::ifstream profile(path);
+    std::string line;
+    while (std::getline(profile, line)) {
+        if (line.rfind("summary:", 0) == 0)
+            return std::strtod(line.c_str() + 8, nullptr);
+    }
+    return std::nullopt;
+}
+
 long PeakResidentKiB(int pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string line;
@@ -78,8 +89,8 @@ bool StartupProbe::Prepare(std::string& error) {
     return true;
 }
 
-std::optional<StartupSample> StartupProbe::Measure(
-    const std::string& command, double timeoutSeconds, std::string& error) {
+bool StartupProbe::RunToFirstFrame(const std::vector<std::string>& command, double timeoutSeconds,
+    const FrameHandler& atFirstFrame, std::string& error) {
     m_watch.DropQueuedEvents();
     // Damage is watched from each top-level window's creation on: created at its map, it could
     // come after the first frame.
@@ -99,8 +110,8 @@ std::optional<StartupSample> StartupProbe::Measure(
 
     ChildProcess child;
     const auto start = Clock::now();
-    if (!child.Start({ command }, { .platform = "xcb", .quiet = true }, error))
-        return std::nullopt;
+    if (!child.Start(command, { .platform = "xcb", .quiet = true }, error))
+        return false;
     const auto deadline = After(start, timeoutSeconds);
     xcb_window_t window = XCB_WINDOW_NONE;
     while (auto event = m_watch.NextEvent(deadline, child, error)) {
@@ -122,27 +133,67 @@ std::optional<StartupSample> StartupProbe::Measure(
         if (type != m_damageNotify
             || reinterpret_cast<const xcb_damage_notify_event_t&>(*event).drawable != window)
             continue;
-        const auto frame = Clock::now();
-        // Stopped first, so that what it uses after its first frame does not count.
-        if (!child.Stop()) {
-            error = "could not stop it at its first frame";
-            return std::nullopt;
-        }
-        if (!m_checkDirectory.empty())
-            CheckFrame(
-                child, window, reinterpret_cast<const xcb_damage_notify_event_t&>(*event).area);
-        const long peak = PeakResidentKiB(child.Pid());
+        const FirstFrame frame { Clock::now() - start, window,
+            reinterpret_cast<const xcb_damage_notify_event_t&>(*event).area };
+        const bool handled = atFirstFrame(child, frame, error);
         child.Kill();
         forgetDamage();
-        if (peak < 0) {
-            error = "no VmHWM for the stopped process";
-            return std::nullopt;
-        }
-        return StartupSample { std::chrono::duration<double>(frame - start).count(), peak };
+        return handled;
     }
     forgetDamage();
     error = std::string(window ? "drew no frame into its window: " : "mapped no window: ") + error;
-    return std::nullopt;
+    return false;
+}
+
+std::optional<StartupSample> StartupProbe::Measure(
+    const std::string& command, double timeoutSeconds, std::string& error) {
+    StartupSample sample {};
+    const bool measured = RunToFirstFrame(
+        { command }, timeoutSeconds,
+        [&](ChildProcess& child, const FirstFrame& frame, std::string& why) {
+            // Stopped first, so that what it uses after its first frame does not count.
+            if (!child.Stop()) {
+                why = "could not stop it at its first frame";
+                return false;
+            }
+            if (!m_checkDirectory.empty())
+                CheckFrame(child, frame.window, frame.damaged);
+            sample.seconds = std::chrono::duration<double>(frame.after).count();
+            sample.peakResidentKiB = PeakResidentKiB(child.Pid());
+            if (sample.peakResidentKiB < 0) {
+                why = "no VmHWM for the stopped process";
+                return false;
+            }
+            return true;
+        },
+        error);
+    return measured ? std::optional(sample) : std::nullopt;
+}
+
+std::optional<double> StartupProbe::CountInstructions(
+    const std::string& command, double timeoutSeconds, std::string& error) {
+    const std::string profile = m_scratchDirectory + "/callgrind.out";
+    std::remove(profile.c_str());
+    std::optional<double> instructions;
+    RunToFirstFrame(
+        { "valgrind", "--tool=callgrind", "--callgrind-out-file=" + profile, command },
+        timeoutSeconds,
+        [&](ChildProcess& child, const FirstFrame&, std::string& why) {
+            // Valgrind ends a program killed by SIGTERM as the signal asks, and writes its
+            // profile on the way out.
+            child.Terminate();
+            if (!child.WaitForExit(timeoutSeconds)) {
+                why = "valgrind did not end after SIGTERM";
+                return false;
+            }
+            instructions = ReadProfileTotal(profile);
+            if (!instructions)
+                why = "valgrind wrote no callgrind profile with a summary";
+            return instructions.has_value();
+        },
+        error);
+    std::remove(profile.c_str());
+    return instructions;
 }
 
 void StartupProbe::CheckFrame(

@@ -1,4 +1,4 @@
-#include "bench/program_start.h"
+#include "bench/support/program_start.h"
 
 #include "framework/desktop/application.h"
 #include "framework/runtime/runtime.h"

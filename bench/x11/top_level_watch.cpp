@@ -1,4 +1,4 @@
-#include "bench/top_level_watch.h"
+#include "bench/x11/top_level_watch.h"
 
 #include <algorithm>
 #include <poll.h>

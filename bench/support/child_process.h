@@ -10,9 +10,11 @@ namespace lomvera::bench {
 // How a measured program is started: the platform it runs on (unset: the harness's own
 // QT_QPA_PLATFORM), and where its standard output goes. Its standard error goes to /dev/null
 // when quiet, else to the harness's, so that a program's own reports of failure are seen.
+// With feedInput its standard input is a pipe that Send writes to; otherwise the harness's.
 struct ChildSetup {
     const char* platform = nullptr;
     bool captureOutput = false;
+    bool feedInput = false;
     bool quiet = false;
 };
 
@@ -35,9 +37,18 @@ public:
     std::optional<int> WaitForExit(double timeoutSeconds);
     // What it wrote to its standard output so far, when captured.
     const std::string& Output() const { return m_output; }
+    // Writes text to its standard input, when fed; false when it could not take all of it.
+    bool Send(const std::string& text);
+    // The next line of its captured output, without the newline, waiting up to timeoutSeconds;
+    // nothing when none came in time or its output ended.
+    std::optional<std::string> ReadLine(double timeoutSeconds);
+    // Closes its standard input: a program that reads it sees the end.
+    void EndInput();
     // Stops it with SIGSTOP and waits until it is stopped; Continue lets it go on.
     bool Stop();
     void Continue();
+    // Sends SIGTERM, for a program that ends its own way on it; Kill makes sure.
+    void Terminate();
     void Kill();
 
 private:
@@ -45,7 +56,9 @@ private:
 
     pid_t m_pid = -1;
     int m_outputFd = -1;
+    int m_inputFd = -1;
     std::string m_output;
+    std::size_t m_linesRead = 0; // the part of m_output that ReadLine has handed out
     std::optional<int> m_status;
 };
 

@@ -1,7 +1,7 @@
 // The program's side of the keystroke benchmark: the program's own start-up, then the keystrokes
 // that the harness asks for into its height field.
-#include "bench/keystroke_side.h"
-#include "bench/program_start.h"
+#include "bench/keystroke/keystroke_side.h"
+#include "bench/support/program_start.h"
 #include "framework/desktop/platform.h"
 #include "framework/runtime/event_loop.h"
 #include "framework/runtime/runtime.h"

@@ -1,5 +1,5 @@
 // The same-widget yardstick for start-up and keystrokes: the calculator written directly on Qt.
-#include "bench/bare_calculator.h"
+#include "bench/bare/bare_calculator.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
-#include "bench/bench_run.h"
-#include "bench/inline_results.h"
-#include "bench/program_start.h"
+#include "bench/support/bench_run.h"
+#include "bench/support/inline_results.h"
+#include "bench/support/program_start.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // The bare calculator's side of the keystroke benchmark: the same window as the bare program,
 // then the keystrokes that the harness asks for into its height field.
-#include "bench/bare_calculator.h"
-#include "bench/keystroke_side.h"
+#include "bench/bare/bare_calculator.h"
+#include "bench/keystroke/keystroke_side.h"
 
 #include <QApplication>
 

@@ -12,7 +12,7 @@ inline constexpr int kPingKeystrokesWord = 3; // keystrokes sent before this pin
 inline constexpr int kPingAnswerWord = 4; // set by the window when it answers
 
 enum class PingAnswer : std::uint32_t {
-    // A ping with no keystrokes before it: the field does not have the focus yet.
+    // The field does not have the focus (yet): keys sent now could go elsewhere.
     NotReady = 1,
     // Every keystroke so far arrived and left the field and both results right.
     Right = 2,

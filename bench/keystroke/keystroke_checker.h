@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bench/keystroke_target.h"
+#include "bench/keystroke/keystroke_target.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QObject>

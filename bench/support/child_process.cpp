@@ -1,4 +1,4 @@
-#include "bench/child_process.h"
+#include "bench/support/child_process.h"
 
 #include <cerrno>
 #include <chrono>
@@ -15,9 +15,11 @@ namespace lomvera::bench {
 namespace {
 
 [[noreturn]] void ExecChild(
-    const std::vector<std::string>& command, const ChildSetup& setup, int outputFd) {
+    const std::vector<std::string>& command, const ChildSetup& setup, int inputFd, int outputFd) {
     if (setup.platform)
         setenv("QT_QPA_PLATFORM", setup.platform, 1);
+    if (inputFd >= 0)
+        dup2(inputFd, STDIN_FILENO);
     const int null = open("/dev/null", O_WRONLY);
     dup2(outputFd >= 0 ? outputFd : null, STDOUT_FILENO);
     if (setup.quiet)
@@ -39,9 +41,14 @@ ChildProcess::~ChildProcess() {
 
 bool ChildProcess::Start(
     const std::vector<std::string>& command, const ChildSetup& setup, std::string& error) {
-    int pipeFds[2] = { -1, -1 };
-    if (setup.captureOutput && pipe2(pipeFds, O_CLOEXEC) != 0) {
+    int outputFds[2] = { -1, -1 };
+    int inputFds[2] = { -1, -1 };
+    if ((setup.captureOutput && pipe2(outputFds, O_CLOEXEC) != 0)
+        || (setup.feedInput && pipe2(inputFds, O_CLOEXEC) != 0)) {
         error = std::string("pipe: ") + std::strerror(errno);
+        for (const int fd : { outputFds[0], outputFds[1], inputFds[0], inputFds[1] })
+            if (fd >= 0)
+                close(fd);
         return false;
     }
     m_pid = fork();
@@ -50,10 +57,14 @@ bool ChildProcess::Start(
         return false;
     }
     if (m_pid == 0)
-        ExecChild(command, setup, pipeFds[1]);
+        ExecChild(command, setup, inputFds[0], outputFds[1]);
     if (setup.captureOutput) {
-        close(pipeFds[1]);
-        m_outputFd = pipeFds[0];
+        close(outputFds[1]);
+        m_outputFd = outputFds[0];
+    }
+    if (setup.feedInput) {
+        close(inputFds[0]);
+        m_inputFd = inputFds[1];
     }
     return true;
 }
@@ -103,6 +114,47 @@ std::optional<int> ChildProcess::WaitForExit(double timeoutSeconds) {
     return std::nullopt;
 }
 
+bool ChildProcess::Send(const std::string& text) {
+    std::size_t written = 0;
+    while (m_inputFd >= 0 && written < text.size()) {
+        // To a child that has ended this fails with EPIPE, where the caller ignores SIGPIPE.
+        const ssize_t count = write(m_inputFd, text.data() + written, text.size() - written);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return false;
+        written += static_cast<std::size_t>(count);
+    }
+    return m_inputFd >= 0;
+}
+
+std::optional<std::string> ChildProcess::ReadLine(double timeoutSeconds) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now()
+        + std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(timeoutSeconds));
+    for (;;) {
+        const std::size_t end = m_output.find('\n', m_linesRead);
+        if (end != std::string::npos) {
+            std::string line = m_output.substr(m_linesRead, end - m_linesRead);
+            m_linesRead = end + 1;
+            return line;
+        }
+        const auto left
+            = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (m_outputFd < 0 || left.count() <= 0)
+            return std::nullopt;
+        ReadOutput(static_cast<int>(left.count()));
+    }
+}
+
+void ChildProcess::EndInput() {
+    if (m_inputFd >= 0) {
+        close(m_inputFd);
+        m_inputFd = -1;
+    }
+}
+
 bool ChildProcess::Stop() {
     if (m_pid <= 0 || m_status || kill(m_pid, SIGSTOP) != 0)
         return false;
@@ -122,6 +174,11 @@ void ChildProcess::Continue() {
         kill(m_pid, SIGCONT);
 }
 
+void ChildProcess::Terminate() {
+    if (m_pid > 0 && !m_status)
+        kill(m_pid, SIGTERM);
+}
+
 void ChildProcess::Kill() {
     if (m_pid > 0 && !ExitStatus()) {
         kill(m_pid, SIGKILL);
@@ -133,6 +190,7 @@ void ChildProcess::Kill() {
         close(m_outputFd);
         m_outputFd = -1;
     }
+    EndInput();
 }
 
 std::string DescribeStatus(int status) {

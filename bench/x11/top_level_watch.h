@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bench/child_process.h"
-#include "bench/xcb_reply.h"
+#include "bench/support/child_process.h"
+#include "bench/x11/xcb_reply.h"
 
 #include <chrono>
 #include <optional>

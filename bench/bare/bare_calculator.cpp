@@ -1,7 +1,7 @@
-#include "bench/bare_calculator.h"
+#include "bench/bare/bare_calculator.h"
 
-#include "bench/bare_menu_bar.h"
-#include "bench/inline_results.h"
+#include "bench/bare/bare_menu_bar.h"
+#include "bench/support/inline_results.h"
 
 #include <QComboBox>
 #include <QGuiApplication>

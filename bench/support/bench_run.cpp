@@ -1,4 +1,4 @@
-#include "bench/bench_run.h"
+#include "bench/support/bench_run.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

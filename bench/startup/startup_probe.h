@@ -1,9 +1,11 @@
 #pragma once
 
-#include "bench/top_level_watch.h"
+#include "bench/x11/top_level_watch.h"
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 #include <xcb/damage.h>
 
 namespace lomvera::bench {
@@ -34,17 +36,42 @@ public:
     std::optional<StartupSample> Measure(
         const std::string& command, double timeoutSeconds, std::string& error);
 
+    // Where CountInstructions has valgrind write its profile.
+    void ProfileInto(const std::string& directory) { m_scratchDirectory = directory; }
+    // The instructions that command executes up to its first frame, counted by valgrind's
+    // callgrind: the same start-up as Measure's, under valgrind, ended by SIGTERM at the first
+    // frame. The count does not depend on the machine's load, as a time does.
+    std::optional<double> CountInstructions(
+        const std::string& command, double timeoutSeconds, std::string& error);
+
 private:
+    struct FirstFrame {
+        Clock::duration after; // from just before the fork
+        xcb_window_t window;
+        xcb_rectangle_t damaged;
+    };
+    // What is done with the program at its first frame; false, with why in error, on failure.
+    using FrameHandler
+        = std::function<bool(ChildProcess& child, const FirstFrame& frame, std::string& error)>;
+
+    // Starts command and calls atFirstFrame when its first frame reaches its window; kills it
+    // afterwards. False, with why in error, when the program drew no frame in time or the handler
+    // failed.
+    bool RunToFirstFrame(const std::vector<std::string>& command, double timeoutSeconds,
+        const FrameHandler& atFirstFrame, std::string& error);
     void CheckFrame(ChildProcess& child, xcb_window_t window, const xcb_rectangle_t& damaged);
 
     TopLevelWatch& m_watch;
     xcb_connection_t* m_connection;
     std::uint8_t m_damageNotify = 0;
     std::string m_checkDirectory;
+    std::string m_scratchDirectory = "/tmp";
     int m_checks = 0;
 };
 
 // VmHWM of /proc/pid/status in KiB, or -1 when the process or the line is not there.
 long PeakResidentKiB(int pid);
+// The "summary:" total of a callgrind profile: its instructions, when it counted those alone.
+std::optional<double> ReadProfileTotal(const std::string& path);
 
 } // namespace lomvera::bench

@@ -5,8 +5,8 @@
 //   lomvera_clipboard_owner [--bytes N]     (default 65536)
 //
 // It prints one line once it owns the selection.
-#include "bench/x_display.h"
-#include "bench/xcb_reply.h"
+#include "bench/x11/x_display.h"
+#include "bench/x11/xcb_reply.h"
 
 #include <cstdio>
 #include <cstdlib>

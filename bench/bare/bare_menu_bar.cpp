@@ -1,4 +1,4 @@
-#include "bench/bare_menu_bar.h"
+#include "bench/bare/bare_menu_bar.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,6 +1,7 @@
-// The second yardstick for start-up: what a hand-written Qt program needs to show a window of the
-// calculator's size with the calculator's menu bar, and nothing in it.
-#include "bench/bare_menu_bar.h"
+// The second yardstick for start-up, a window with the menu bar alone: what a hand-written Qt
+// program needs to show a window of the calculator's size with the calculator's whole menu bar
+// (File, Edit with its items, Help) and no control in it.
+#include "bench/bare/bare_menu_bar.h"
 
 #include <QApplication>
 #include <QMainWindow>

@@ -1,4 +1,4 @@
-#include "bench/xtest_typist.h"
+#include "bench/keystroke/xtest_typist.h"
 
 #include <xcb/xtest.h>
 
@@ -54,6 +54,13 @@ bool XTestTypist::Prepare(std::string& error) {
 
 void XTestTypist::Focus(xcb_window_t window) {
     xcb_set_input_focus(m_connection, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
+    xcb_flush(m_connection);
+}
+
+void XTestTypist::Move(xcb_window_t window, int x, int y) {
+    const std::uint32_t position[]
+        = { static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y) };
+    xcb_configure_window(m_connection, window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, position);
     xcb_flush(m_connection);
 }
 

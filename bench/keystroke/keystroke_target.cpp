@@ -1,6 +1,6 @@
-#include "bench/keystroke_target.h"
+#include "bench/keystroke/keystroke_target.h"
 
-#include "bench/inline_results.h"
+#include "bench/support/inline_results.h"
 
 #include <QApplication>
 #include <QLabel>
