@@ -8,6 +8,7 @@
 //   lomvera_display_check_bench [Google Benchmark's flags]
 #include "bench/support/bench_run.h"
 #include "bench/support/median.h"
+#include "bench/x11/x_display.h"
 #include "framework/qt/display_check.h"
 #include "framework/runtime/exceptions.h"
 
@@ -123,9 +124,17 @@ int main(int argc, char** argv) {
     unsetenv("WAYLAND_DISPLAY");
     if (!TakeBenchmarkFlags(argc, argv) || argc != 1)
         return 2;
+    // A desktop keeps other clients on its display (a window manager, a panel). With none, the
+    // server resets itself whenever the check's connection, its only client, leaves, and the next
+    // check meets the reset; the program holds its check's connection until Qt has its own, so it
+    // never meets one either.
+    xcb_connection_t* otherClient = ConnectToDisplay();
+    if (!otherClient)
+        return 1;
     RepetitionKeeper reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    xcb_disconnect(otherClient);
     const std::vector<double> check = reporter.Figures("BM_RequireReachableDisplay");
     const std::vector<double> socket = reporter.Figures("BM_SocketConnect");
     if (Failed() || check.empty() || check.size() != socket.size())
