@@ -39,11 +39,11 @@ std::optional<std::string> LocalDisplaySocket() {
     return "/tmp/.X11-unix/X" + number;
 }
 
-// The program's own check, as its start-up calls it.
-void BM_RequireReachableDisplay(benchmark::State& state) {
+// The program's own check, as its start-up calls it; the connection goes at once.
+void BM_DisplayCheck(benchmark::State& state) {
     for (auto _ : state) {
         try {
-            framework::qt::RequireReachableDisplay("lomvera");
+            (void)framework::qt::HoldReachableDisplay("lomvera");
         } catch (const framework::Raised& raised) {
             const std::string why
                 = "the display check raised " + framework::Describe(*raised.Thrown());
@@ -53,7 +53,7 @@ void BM_RequireReachableDisplay(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_RequireReachableDisplay);
+BENCHMARK(BM_DisplayCheck);
 
 // A stream socket connected to the server's socket in the file system, and closed.
 void BM_SocketConnect(benchmark::State& state) {
@@ -135,14 +135,14 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     xcb_disconnect(otherClient);
-    const std::vector<double> check = reporter.Figures("BM_RequireReachableDisplay");
+    const std::vector<double> check = reporter.Figures("BM_DisplayCheck");
     const std::vector<double> socket = reporter.Figures("BM_SocketConnect");
     if (Failed() || check.empty() || check.size() != socket.size())
         return 1;
     std::vector<double> ratios;
     for (std::size_t repetition = 0; repetition < check.size(); ++repetition)
         ratios.push_back(check[repetition] / socket[repetition]);
-    std::printf("display check: RequireReachableDisplay %.1f us, socket connect() %.1f us, median "
+    std::printf("display check: HoldReachableDisplay %.1f us, socket connect() %.1f us, median "
                 "ratio %.2f, lowest %.2f, highest %.2f over %zu repetitions (no target)\n",
         Median(check), Median(socket), Median(ratios),
         *std::min_element(ratios.begin(), ratios.end()),

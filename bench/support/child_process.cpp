@@ -54,6 +54,9 @@ bool ChildProcess::Start(
     m_pid = fork();
     if (m_pid < 0) {
         error = std::string("fork: ") + std::strerror(errno);
+        for (const int fd : { outputFds[0], outputFds[1], inputFds[0], inputFds[1] })
+            if (fd >= 0)
+                close(fd);
         return false;
     }
     if (m_pid == 0)

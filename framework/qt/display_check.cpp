@@ -58,8 +58,4 @@ DisplayHold HoldReachableDisplay(const std::string&) {
 
 #endif
 
-void RequireReachableDisplay(const std::string& programName) {
-    (void)HoldReachableDisplay(programName);
-}
-
 } // namespace framework::qt

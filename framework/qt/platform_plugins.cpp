@@ -51,24 +51,10 @@ std::set<std::string> KeysOf(const QString& file) {
     return keys;
 }
 
-} // namespace
-
-bool HasPlatformPlugin(const std::string& key) {
-    if (key.find('/') != std::string::npos)
-        return PlatformPluginKeys().contains(key);
-    const QString fileName
-        = QLatin1StringView("libq") + QString::fromStdString(key) + QLatin1StringView(".so");
-    for (const QString& folder : PlatformFolders()) {
-        const QString file = folder + QLatin1Char('/') + fileName;
-        if (QFileInfo::exists(file) && KeysOf(file).contains(key))
-            return true;
-    }
-    return PlatformPluginKeys().contains(key);
-}
-
-std::set<std::string> PlatformPluginKeys() {
+// The keys of every platform plugin in folders, and of those linked in.
+std::set<std::string> KeysIn(const QStringList& folders) {
     std::set<std::string> keys;
-    for (const QString& folder : PlatformFolders()) {
+    for (const QString& folder : folders) {
         const QDir directory(folder);
         for (const QString& name : directory.entryList(QDir::Files)) {
             if (QLibrary::isLibrary(name))
@@ -78,6 +64,26 @@ std::set<std::string> PlatformPluginKeys() {
     for (const QStaticPlugin& plugin : QPluginLoader::staticPlugins())
         AddKeys(plugin.metaData(), keys);
     return keys;
+}
+
+} // namespace
+
+bool HasPlatformPlugin(const std::string& key) {
+    const QStringList folders = PlatformFolders();
+    if (key.find('/') == std::string::npos) {
+        const QString fileName
+            = QLatin1StringView("libq") + QString::fromStdString(key) + QLatin1StringView(".so");
+        for (const QString& folder : folders) {
+            const QString file = folder + QLatin1Char('/') + fileName;
+            if (QFileInfo::exists(file) && KeysOf(file).contains(key))
+                return true;
+        }
+    }
+    return KeysIn(folders).contains(key);
+}
+
+std::set<std::string> PlatformPluginKeys() {
+    return KeysIn(PlatformFolders());
 }
 
 } // namespace framework::qt
